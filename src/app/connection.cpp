@@ -1,0 +1,30 @@
+#include "app/connection.h"
+
+#include "app/startfiles.h"
+#include "runtime/files.h"
+#include "runtime/profile.h"
+#include "runtime/transaction.h"
+
+#include <QFile>
+
+// A user's own ODBC configuration goes before the start directory's.
+static void useOwnDataSources()
+{
+    if (qEnvironmentVariableIsEmpty("ODBCINI") && qEnvironmentVariableIsEmpty("ODBCSYSINI")
+        && FileExists(dataSourceFile)) {
+        qputenv("ODBCINI", QFile::encodeName(resolvePath(dataSourceFile)));
+    }
+}
+
+bool connectDatabase()
+{
+    const auto setting = [](const char *key) {
+        return ProfileString(connectionFile, "connection", key, "");
+    };
+    useOwnDataSources();
+    sqlca.DBMS = "ODBC";
+    sqlca.AutoCommit = false;
+    sqlca.DBParm = QString("ConnectString='DSN=%1;UID=%2;PWD=%3'")
+                       .arg(setting("datasource"), setting("user"), setting("password"));
+    return sqlca.connect() == Transaction::Success;
+}

@@ -1,0 +1,44 @@
+#include "app/tuvo.h"
+
+#include "admin/w_dwxx_edit.h"
+#include "app/connection.h"
+#include "common/f_initsystem.h"
+#include "invoice/w_fptx.h"
+#include "invoice/w_fptx_hzfp.h"
+#include "runtime/appearance.h"
+#include "runtime/messagebox.h"
+#include "runtime/transaction.h"
+#include "runtime/windowregistry.h"
+#include "shell/w_about.h"
+#include "shell/w_login.h"
+#include "shell/w_main.h"
+#include "stock/w_fpgm.h"
+#include "stock/w_fpgmjlcx.h"
+
+#include <QApplication>
+
+tuvo::tuvo()
+{
+    Q_INIT_RESOURCE(dataobjects);
+    QApplication::setApplicationName("tuvo");
+    QApplication::setWindowIcon(QIcon(":/picture/app.png"));
+    setUpAppearance();
+    registerWindows<w_about, w_dwxx_edit, w_fpgm, w_fpgmjlcx, w_fptx, w_fptx_hzfp, w_login,
+                    w_main>();
+}
+
+tuvo::~tuvo()
+{
+    sqlca.disconnect();
+}
+
+bool tuvo::open()
+{
+    if (!connectDatabase()) {
+        MessageBox("应用程序终止", "数据库连接失败，错误信息为：\n\r" + sqlca.SQLErrText);
+        return false;
+    }
+    f_initsystem();
+    Open("w_login");
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "runtime/appearance.h"
+
+#include "runtime/units.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QTranslator>
+#include <QWidget>
+
+void setUpAppearance()
+{
+    // Windows fix some of their colours, so a dark desktop theme would make them unreadable.
+    QApplication::setPalette(QApplication::setStyle("Fusion")->standardPalette());
+    QApplication::setFont(controlFont("Arial", 9));
+
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(chinese, "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+QFont makeFont(const QString &face, int pixelSize, bool bold)
+{
+    static const QHash<QString, QString> standIns = {{"Arial", "Liberation Sans"},
+                                                     {"楷体_GB2312", "AR PL KaitiM GB"}};
+    QFont font;
+    font.setFamilies({face, standIns.value(face, face), "Noto Sans CJK SC"});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont controlFont(const QString &face, int points)
+{
+    return makeFont(face, qRound(points * pixelsPerPoint));
+}
+
+static void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    setColor(widget, QPalette::WindowText, color);
+}
+
+void setBackColor(QWidget *widget, const QColor &color)
+{
+    setColor(widget, QPalette::Window, color);
+    widget->setAutoFillBackground(true);
+}

@@ -1,0 +1,112 @@
+#include "runtime/mdiclient.h"
+
+#include "runtime/files.h"
+#include "runtime/window.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+namespace {
+
+// The sub-window of a sheet without a title bar. It has one while it is minimised, because a
+// minimised sub-window is nothing but its title bar.
+class BareSubWindow : public QMdiSubWindow
+{
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            overrideWindowFlags(windowFlags().setFlag(Qt::FramelessWindowHint, !isMinimized()));
+        QMdiSubWindow::changeEvent(event);
+    }
+};
+
+} // namespace
+
+MdiClient::MdiClient(QWidget *parent)
+    : QMdiArea(parent)
+{
+    setOption(DontMaximizeSubWindowOnActivation);
+    setActivationOrder(ActivationHistoryOrder);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void MdiClient::setBackgroundPicture(const QString &file)
+{
+    m_picture = FileExists(file) ? QPixmap(resolvePath(file)) : QPixmap();
+    stretchBackground();
+}
+
+void MdiClient::addSheet(Window *sheet)
+{
+    const WindowStyle &style = sheet->windowStyle();
+    const QSize ownSize = sheet->size();
+    QMdiSubWindow *subWindow = style.titleBar ? new QMdiSubWindow : new BareSubWindow;
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->setWidget(sheet);
+    addSubWindow(subWindow, Qt::SubWindow | style.decorationFlags());
+    subWindow->ensurePolished();
+    subWindow->resize(ownSize.grownBy(subWindow->contentsMargins()));
+    // Without a title bar there is no border to drag either.
+    if (!style.resizable && style.titleBar)
+        subWindow->setFixedSize(subWindow->size());
+}
+
+void MdiClient::arrange(ArrangeType type)
+{
+    QList<QMdiSubWindow *> windows = subWindowList(StackingOrder);
+    windows.removeIf([type](const QMdiSubWindow *window) {
+        return window->isHidden() || window->isMinimized() != (type == ArrangeType::Icons);
+    });
+    QMdiSubWindow *active = currentSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows[i];
+        if (window->isMaximized() && type != ArrangeType::Layer)
+            window->showNormal();
+        if (!window->isMaximized())
+            window->setGeometry(cell(type, i, int(windows.size()), window->size()));
+        window->raise();
+    }
+    if (windows.contains(active))
+        setActiveSubWindow(active);
+}
+
+QRect MdiClient::cell(ArrangeType type, int index, int count, QSize ownSize) const
+{
+    const QSize area = maximumViewportSize();
+    switch (type) {
+    case ArrangeType::TileHorizontal:
+        return {0, index * (area.height() / count), area.width(), area.height() / count};
+    case ArrangeType::TileVertical:
+        return {index * (area.width() / count), 0, area.width() / count, area.height()};
+    case ArrangeType::Cascade: {
+        const int shift = index * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        return {QPoint(shift, shift), ownSize};
+    }
+    case ArrangeType::Icons: {
+        const int perRow = qMax(1, area.width() / ownSize.width());
+        return {QPoint(index % perRow * ownSize.width(),
+                       area.height() - (index / perRow + 1) * ownSize.height()),
+                ownSize};
+    }
+    case ArrangeType::Layer:
+        break;
+    }
+    return {QPoint(), area};
+}
+
+void MdiClient::resizeEvent(QResizeEvent *event)
+{
+    QMdiArea::resizeEvent(event);
+    stretchBackground();
+}
+
+void MdiClient::stretchBackground()
+{
+    if (m_picture.isNull())
+        setBackground(palette().dark());
+    else
+        setBackground(m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+// A control that shows a picture file at the file's own size; a missing file shows nothing.
+// It never takes the keyboard focus.
+class Picture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Picture(QWidget *parent, const QString &file = {});
+
+    void setPictureName(const QString &file);
+    const QPixmap &pixmap() const { return m_pixmap; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_pixmap;
+};

@@ -1,0 +1,86 @@
+#include "runtime/windowregistry.h"
+
+#include "runtime/desktop.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+
+namespace {
+
+struct WindowClass
+{
+    std::function<Window *()> factory;
+    QPointer<Window> instance;
+};
+
+QMap<QString, WindowClass> windowClasses;
+
+void standAlone(Window *window)
+{
+    const WindowStyle &style = window->windowStyle();
+    window->setWindowFlags((style.type == WindowStyle::Main ? Qt::Window : Qt::Dialog)
+                           | style.decorationFlags());
+    if (style.type == WindowStyle::Response)
+        window->setWindowModality(Qt::ApplicationModal);
+    if (!style.resizable)
+        window->setFixedSize(window->size());
+    const QSize margin = (screenSize() - window->size()) / 2;
+    window->move(margin.width(), margin.height());
+}
+
+} // namespace
+
+void registerWindow(const QString &className, std::function<Window *()> factory)
+{
+    windowClasses[className].factory = std::move(factory);
+}
+
+Window *findWindow(const QString &className)
+{
+    Window *window = windowClasses.value(className).instance;
+    return window && !window->isClosed() ? window : nullptr;
+}
+
+Window *createWindow(const QString &className)
+{
+    if (!windowClasses.contains(className))
+        return nullptr;
+    Window *window = windowClasses[className].factory();
+    window->setObjectName(className);
+    windowClasses[className].instance = window;
+    return window;
+}
+
+int Open(const QString &className)
+{
+    if (Window *open = findWindow(className)) {
+        open->bringToFront();
+        return 1;
+    }
+    Window *window = createWindow(className);
+    if (!window)
+        return -1;
+
+    standAlone(window);
+    window->raiseOpenEvents();
+    if (window->isClosed())
+        return 1;
+    window->bringToFront();
+    if (window->windowStyle().type == WindowStyle::Response) {
+        QEventLoop untilClosed;
+        QObject::connect(window, &Window::closed, &untilClosed, &QEventLoop::quit);
+        untilClosed.exec();
+    }
+    return 1;
+}
+
+void Halt()
+{
+    for (const QString &className : windowClasses.keys()) {
+        if (Window *window = findWindow(className))
+            Close(window);
+    }
+    // Queued, so that the event that asked for the end finishes first.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/window.h"
+
+#include <functional>
+
+// Windows are opened by the name of their class, so that an opener need not know the class.
+// A class has at most one open window.
+
+void registerWindow(const QString &className, std::function<Window *()> factory);
+
+template<typename... Classes>
+void registerWindows()
+{
+    (registerWindow(Classes::staticMetaObject.className(), [] { return new Classes; }), ...);
+}
+
+// The open window of the class, if there is one.
+Window *findWindow(const QString &className);
+
+template<typename Class>
+Class *findWindow()
+{
+    return static_cast<Class *>(findWindow(Class::staticMetaObject.className()));
+}
+
+// A new window, not yet opened; none when the class is not registered.
+Window *createWindow(const QString &className);
+
+// Opens a window of its own in the middle of the screen, or brings the open one to the front.
+// A response window is modal to the application, and the call returns when it has been closed.
+// Returns 1, or -1 when the class is not registered.
+int Open(const QString &className);
+
+// Closes every window and ends the program.
+void Halt();

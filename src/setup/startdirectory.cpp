@@ -1,0 +1,98 @@
+#include "setup/startdirectory.h"
+
+#include "app/startfiles.h"
+#include "common/password.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "runtime/transaction.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+namespace {
+
+QByteArray readResource(const QString &name)
+{
+    QFile file(":/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Files are made under a temporary name, readable by their owner only, and get their own name
+// when they are complete. `fill` returns the empty text, or what went wrong.
+QString createIfMissing(const QString &name, const std::function<QString(QFile &)> &fill)
+{
+    if (FileExists(name))
+        return {};
+    QTemporaryFile file("incomplete-XXXXXX");
+    if (!file.open())
+        return name + ": " + file.errorString();
+    if (const QString error = fill(file); !error.isEmpty())
+        return name + ": " + error;
+    if (!file.rename(resolvePath(name)))
+        return name + ": " + file.errorString();
+    file.setAutoRemove(false);
+    return {};
+}
+
+QString deliver(const QString &name)
+{
+    return createIfMissing(name, [&name](QFile &file) {
+        return file.write(readResource(name)) > 0 && file.flush() ? QString() : file.errorString();
+    });
+}
+
+bool runScript(Transaction &transaction, const QString &script, const QString &passwordHash)
+{
+    static const QRegularExpression comment("--.*");
+    for (const QString &statement : QString(readResource(script)).remove(comment).split(';')) {
+        const Values arguments = statement.contains('?') ? Values{passwordHash} : Values{};
+        if (!statement.trimmed().isEmpty()
+            && transaction.execute(statement.trimmed(), arguments) != Transaction::Success) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString fillDatabase(const QFile &file, const QString &adminPassword)
+{
+    // The login window trims what is typed and takes no more than the limit.
+    const QString password = Trim(adminPassword);
+    if (password.isEmpty() || password.size() > passwordLimit)
+        return QString("the password of admin must have 1 to %1 characters").arg(passwordLimit);
+    const std::optional<QString> hash = hashPassword(password);
+    if (!hash)
+        return "the password of admin could not be hashed";
+
+    Transaction transaction;
+    const bool filled =
+        transaction.connectTo("DRIVER=SQLite3;Database=" + QFileInfo(file).fileName())
+            == Transaction::Success
+        && runScript(transaction, "db/schema.sql", *hash)
+        && runScript(transaction, "db/first_user.sql", *hash)
+        && transaction.commit() == Transaction::Success;
+    const QString error = filled ? QString() : "database error: " + transaction.SQLErrText;
+    transaction.disconnect();
+    return error;
+}
+
+} // namespace
+
+QString prepareStartDirectory(const QString &directory, const QString &adminPassword)
+{
+    if (!QDir().mkpath(directory) || !QDir::setCurrent(directory)
+        || !QDir().mkpath(resolvePath("picture"))) {
+        return "cannot create " + directory;
+    }
+
+    QStringList files = {dataSourceFile, connectionFile, supportFile};
+    for (const QString &picture : QDir(":/picture").entryList({"*.bmp", "*.gif"}))
+        files << "picture/" + picture;
+    for (const QString &file : std::as_const(files)) {
+        if (const QString error = deliver(file); !error.isEmpty())
+            return error;
+    }
+    return createIfMissing(databaseFile,
+                           [&](QFile &file) { return fillDatabase(file, adminPassword); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/picture.h"
+#include "runtime/singlelineedit.h"
+#include "runtime/window.h"
+
+// Identifies the operator, at start-up and after a log-off. Closing it without a login ends the
+// program.
+class w_login : public Window
+{
+    Q_OBJECT
+
+public:
+    w_login();
+
+    Picture *p_1; // the backdrop, which also carries the labels
+    Picture *p_cancel;
+    Picture *p_ok;
+    SingleLineEdit *sle_user;
+    SingleLineEdit *sle_pass;
+
+protected:
+    void closing() override;
+
+private:
+    void logIn();
+    bool identifyOperator();
+
+    bool m_loggedIn = false;
+};

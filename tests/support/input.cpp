@@ -1,0 +1,84 @@
+#include "support/input.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+static void clickAt(QWidget *widget, QPoint position, QTest::MouseAction action = QTest::MouseClick)
+{
+    // The offscreen platform has no window manager to do this.
+    widget->activateWindow();
+    QCoreApplication::processEvents();
+    QTest::mouseEvent(action, widget->window()->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), position));
+    QCoreApplication::processEvents();
+}
+
+void click(QWidget *widget)
+{
+    clickAt(widget, widget->rect().center());
+}
+
+void clickObject(DataWindow *dataWindow, const QString &object, int row)
+{
+    clickAt(dataWindow->viewport(), dataWindow->objectRect(object, row).center());
+}
+
+void doubleClickObject(DataWindow *dataWindow, const QString &object, int row)
+{
+    clickAt(dataWindow->viewport(), dataWindow->objectRect(object, row).center(),
+            QTest::MouseDClick);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void type(const QString &text)
+{
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), Qt::Key_unknown,
+                            QString(character), Qt::NoModifier);
+    }
+}
+
+void fill(QWidget *edit, const QString &text)
+{
+    click(edit);
+    type(text);
+}
+
+void fill(DataWindow *dataWindow, const QString &field, const QString &text, int row)
+{
+    clickObject(dataWindow, field, row);
+    type(text);
+}
+
+QStringList choose(DataWindow *dataWindow, const QString &field, const QString &entry)
+{
+    clickObject(dataWindow, field);
+    QWidget *popup = QApplication::activePopupWidget();
+    auto *list = qobject_cast<QComboBox *>(popup ? popup->parentWidget() : nullptr);
+    if (!list)
+        return {};
+
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    list->view()->setCurrentIndex(list->model()->index(list->findText(entry), 0));
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    // The offscreen platform activates a pop-up like any window and does not undo that.
+    dataWindow->activateWindow();
+    QCoreApplication::processEvents();
+    return entries;
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}

@@ -1,0 +1,136 @@
+#include "support/workstation.h"
+
+#include "app/connection.h"
+#include "app/globals.h"
+#include "common/f_initsystem.h"
+#include "runtime/clock.h"
+#include "runtime/datawindow/printjob.h"
+#include "setup/startdirectory.h"
+
+#include <QPrinter>
+
+Workstation::Workstation()
+{
+    qunsetenv("ODBCINI");
+    qunsetenv("ODBCSYSINI");
+    const QString error = prepareStartDirectory(m_directory.path(), adminPassword);
+    if (!error.isEmpty())
+        qFatal("%s", qPrintable(error));
+
+    gs_userid = gs_username = gs_path = gs_identification = gs_taxername = {};
+    ii_rightlevel = 0;
+    stopClockAt(QDateTime({2005, 10, 26}, {14, 5, 9}));
+    setMessageResponder([this](const MessageRequest &box) {
+        boxes << box;
+        return box.buttons == Buttons::OK || answers.isEmpty() ? 1 : answers.takeFirst();
+    });
+    setPrinterRedirect([this](QPrinter &printer) {
+        printer.setOutputFileName(pdfFile());
+        printer.setPageSize(QPageSize(QSizeF(241, 177.8), QPageSize::Millimeter));
+    });
+}
+
+Workstation::~Workstation()
+{
+    Halt();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setMessageResponder({});
+    setPrinterRedirect({});
+    QDir::setCurrent(QDir::tempPath());
+}
+
+void Workstation::connect()
+{
+    if (!connectDatabase())
+        qFatal("%s", qPrintable(sqlca.SQLErrText));
+    f_initsystem();
+}
+
+w_main *Workstation::openFrame(std::optional<int> rightLevel)
+{
+    if (!findWindow<w_main>()) {
+        gs_username = "王五";
+        ii_rightlevel = rightLevel;
+        Open("w_main");
+        findWindow<w_main>()->uf_check();
+        if (!QTest::qWaitForWindowActive(findWindow<w_main>()))
+            qFatal("The frame did not become active");
+    }
+    return findWindow<w_main>();
+}
+
+QStringList Workstation::takeMessages()
+{
+    QCoreApplication::processEvents();
+    QStringList messages;
+    for (const MessageRequest &box : std::exchange(boxes, {}))
+        messages << box.title + ": " + box.text;
+    return messages;
+}
+
+void run(const QString &sql, const Values &arguments)
+{
+    if (!sqlca.commitIf(sqlca.execute(sql, arguments) == Transaction::Success))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(sqlca.SQLErrText));
+}
+
+QStringList query(const QString &sql)
+{
+    QStringList rows;
+    for (const Values &row : sqlca.select(sql)) {
+        QStringList texts;
+        for (const Value &value : row)
+            texts << (value.isNull() ? "NULL" : value.text());
+        rows << texts.join('|');
+    }
+    if (sqlca.SQLCode == Transaction::Error)
+        qFatal("%s: %s", qPrintable(sql), qPrintable(sqlca.SQLErrText));
+    return rows;
+}
+
+void enterCompany(const Value &fpks, const Value &fpjs, const Value &nsrbm)
+{
+    run("INSERT INTO dj_nsrxx_gs (nsrsbh, nsrbm, nsrmc, scjydz, dhhm, khyh, yhzh, fpdm, fpks, fpjs)"
+        " VALUES ('320100123456789', ?, '诚信汽车', '中央路1号', '025-8888', '建设银行', '6227',"
+        " '132050620011', ?, ?)",
+        {nsrbm, fpks, fpjs});
+    f_initsystem();
+}
+
+void refuseStatement(const QString &statement)
+{
+    run("CREATE TRIGGER fault BEFORE " + statement + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+}
+
+// The trigger breaks a foreign key that is checked only at the commit.
+void refuseCommitAfter(const QString &statement)
+{
+    query("PRAGMA foreign_keys = ON");
+    run("CREATE TABLE fault_parent (id INT PRIMARY KEY)");
+    run("CREATE TABLE fault_child (id INT REFERENCES fault_parent DEFERRABLE INITIALLY DEFERRED)");
+    run("CREATE TRIGGER fault AFTER " + statement
+        + " BEGIN INSERT INTO fault_child VALUES (1); END");
+}
+
+void allowWrites()
+{
+    run("DROP TRIGGER fault");
+}
+
+void writeFile(const QString &name, const QByteArray &contents)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0)
+        qFatal("Cannot write %s", qPrintable(name));
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void useOffscreenPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_CONFIGURATION);
+}

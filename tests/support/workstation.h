@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/tuvo.h"
+#include "runtime/messagebox.h"
+#include "runtime/transaction.h"
+#include "runtime/windowregistry.h"
+#include "shell/w_main.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+inline constexpr char adminPassword[] = "Secret-1";
+
+// A fresh start directory with the delivered database, and the application in it. Message boxes
+// are recorded and answered, and print jobs go to a PDF file.
+class Workstation
+{
+public:
+    Workstation();
+    ~Workstation();
+
+    // Connects and initialises the system, as start-up does before the login.
+    void connect();
+    // The frame as it stands after a login of 王五 with that right level.
+    w_main *openFrame(std::optional<int> rightLevel = 1);
+
+    // None when the sheet refused to open.
+    template<typename Sheet>
+    Sheet *openSheet(double number = 0)
+    {
+        openFrame()->OpenSheetWithParm(Sheet::staticMetaObject.className(), number, 1,
+                                       Arrangement::OwnSize);
+        return findWindow<Sheet>();
+    }
+
+    // The boxes shown since the last call, as "title: text".
+    QStringList takeMessages();
+    QString pdfFile() const { return m_directory.filePath("printed.pdf"); }
+
+    QList<MessageRequest> boxes;
+    QList<int> answers; // for the next questions; when none is left, the first button
+    tuvo application;
+
+private:
+    QTemporaryDir m_directory;
+};
+
+// Runs and commits a statement that must succeed.
+void run(const QString &sql, const Values &arguments = {});
+// The rows as text: "a|b|NULL".
+QStringList query(const QString &sql);
+
+// The company 诚信汽车 with the stock 132050620011, `fpks` to `fpjs`.
+void enterCompany(const Value &fpks = "00001234", const Value &fpjs = "00001300",
+                  const Value &nsrbm = "1");
+
+// Until `allowWrites`, the statement (such as "UPDATE ON fpxx") fails with the text "refused".
+void refuseStatement(const QString &statement);
+// Until `allowWrites`, the statement succeeds and the COMMIT after it fails.
+void refuseCommitAfter(const QString &statement);
+void allowWrites();
+
+void writeFile(const QString &name, const QByteArray &contents);
+QByteArray readFile(const QString &name);
+
+// Chooses the offscreen platform with a screen of 1280 by 1024; call it before QApplication.
+void useOffscreenPlatform();
+
+#define TUVO_TEST_MAIN(Test)                                                                       \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        useOffscreenPlatform();                                                                    \
+        QApplication qt(argc, argv);                                                               \
+        Test test;                                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

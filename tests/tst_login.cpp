@@ -1,0 +1,141 @@
+#include "app/globals.h"
+#include "common/password.h"
+#include "runtime/profile.h"
+#include "shell/w_login.h"
+#include "support/input.h"
+#include "support/workstation.h"
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+    std::optional<Workstation> station;
+
+    static void logIn(const QString &name, const QString &password)
+    {
+        QVERIFY(QTest::qWaitForWindowActive(findWindow<w_login>()));
+        QCOMPARE(focusName(), "sle_user");
+        type(name);
+        press(Qt::Key_Return);
+        type(password);
+        press(Qt::Key_Return);
+    }
+
+    static QStringList disabledCommands()
+    {
+        const w_main *frame = findWindow<w_main>();
+        QStringList names;
+        for (const QAction *item : frame->menu->findChildren<QAction *>()) {
+            if (!item->isEnabled())
+                names << item->objectName();
+        }
+        for (const QWidget *button : frame->buttons) {
+            if (!button->isEnabled())
+                names << button->objectName();
+        }
+        names.sort();
+        return names;
+    }
+
+    static void logOff() { findWindow<w_main>()->findChild<QAction *>("m_login")->trigger(); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(station.emplace().application.open());
+        static const QString hash = *hashPassword("pw");
+        run("INSERT INTO usermanager VALUES (2, 'clerk', '李明', ?, '1', 0),"
+            " (3, 'unset', '', NULL, '1', 1), (4, 'gone', '', ?, '0', 1),"
+            " (5, 'plain', '', 'pw', '1', 1), (6, 'nolevel', '', ?, '1', NULL)",
+            {hash, hash, hash});
+    }
+    void cleanup() { station.reset(); }
+
+    void refusal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const char *wrong = "提示: 密码错误，请注意是否按下了Caps Lock键!";
+        QTest::newRow("no name") << " " << "pw" << "提示: 请准确输入登陆名!" << "sle_user";
+        QTest::newRow("password never set")
+            << "unset" << "pw" << "提示: 您的密码没有初始化，请联系系统管理员进行设置" << "sle_pass";
+        QTest::newRow("wrong password") << "clerk" << "PW" << wrong << "sle_pass";
+        QTest::newRow("unknown name") << "' OR ''='" << "pw" << wrong << "sle_pass";
+        QTest::newRow("stored text is no hash") << "plain" << "pw" << wrong << "sle_pass";
+        QTest::newRow("disabled")
+            << "gone" << "pw" << "提示: 用户帐号已经停止使用，请联系系统管理员！" << "sle_pass";
+    }
+    void refusal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        logIn(name, password);
+        QCOMPARE(station->takeMessages(), {message});
+        QTEST(focusName(), "focus");
+        QVERIFY(!findWindow<w_main>());
+        QCOMPARE(gs_userid, "");
+
+        // An unchanged password is tried again only by the button.
+        press(Qt::Key_Return);
+        QCOMPARE(station->takeMessages(), {});
+        click(findWindow<w_login>()->p_ok);
+        QCOMPARE(station->takeMessages(), {message});
+    }
+
+    void loginOpensTheFrameForTheUsersRights()
+    {
+        enterCompany("00001298");
+        SetProfileString("system.ini", "system", "mindata", "3");
+        logIn(" clerk ", " pw ");
+        QCOMPARE(gs_userid, "clerk");
+        QCOMPARE(gs_username, "李明");
+        QCOMPARE(ii_rightlevel, 0);
+        QVERIFY(!findWindow<w_login>());
+        QCOMPARE(findWindow<w_main>()->windowTitle(),
+                 "Pelmora  (经营单位：诚信汽车  操作人员: 李明)");
+        QCOMPARE(disabledCommands(), QStringList({"m_cllx", "m_fpgm", "m_qyxx", "m_sjhf", "m_tishi",
+                                                  "m_yonghu", "uo_2", "uo_3"}));
+        QCOMPARE(station->takeMessages().filter("剩余张数：3").size(), 1);
+    }
+
+    void logOffLocksTheFrameUntilTheNextLogin()
+    {
+        logIn("clerk", "pw");
+        w_main *frame = findWindow<w_main>();
+        frame->menu->m_gpcx->trigger();
+        frame->findChild<QAction *>("m_support")->trigger();
+        station->answers = {2};
+        logOff();
+        QCOMPARE(station->takeMessages(), {"提示: 您确定要注销系统吗？"});
+        QVERIFY(frame->GetFirstSheet());
+
+        logOff();
+        QVERIFY(!frame->GetFirstSheet());
+        QCOMPARE(frame->menu->actions().size(), 10);
+        QVERIFY(std::ranges::none_of(frame->menu->actions(), &QAction::isEnabled));
+        QVERIFY(std::ranges::none_of(frame->buttons, &QWidget::isEnabled));
+
+        logIn("nolevel", "pw");
+        QCOMPARE(findWindow<w_main>(), frame);
+        QCOMPARE(disabledCommands(), {});
+    }
+
+    void cancelEndsTheProgramWithoutTryingThePassword()
+    {
+        logIn("admin", adminPassword);
+        QCOMPARE(ii_rightlevel, 1);
+        logOff();
+        station->takeMessages();
+        QVERIFY(QTest::qWaitForWindowActive(findWindow<w_login>()));
+        fill(findWindow<w_login>()->sle_pass, "x");
+        click(findWindow<w_login>()->p_cancel);
+        QCOMPARE(station->takeMessages(), {});
+        QVERIFY(!findWindow<w_login>() && !findWindow<w_main>());
+    }
+};
+
+TUVO_TEST_MAIN(TestLogin)
+#include "tst_login.moc"

@@ -1,0 +1,157 @@
+#include "runtime/files.h"
+#include "runtime/profile.h"
+#include "runtime/text.h"
+#include "support/workstation.h"
+
+#include <QTimer>
+
+class TestRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("twoPlaces");
+        QTest::newRow("a half goes up") << "1.005" << "1.01";
+        QTest::newRow("and away from zero") << "-2.675" << "-2.68";
+        QTest::newRow("rounded once only") << "0.0049999999999" << "0.00";
+        QTest::newRow("no negative zero") << "-0.001" << "0.00";
+        QTest::newRow("leading zeros") << " 00001234 " << "1234.00";
+        QTest::newRow("bare fraction") << "-.5" << "-0.50";
+        QTest::newRow("beyond a double") << "90071992547409931.01" << "90071992547409931.01";
+        QTest::newRow("no number") << "12a" << "0.00";
+    }
+    void decimal()
+    {
+        QFETCH(QString, text);
+        QTEST(Dec(text).toString(2), "twoPlaces");
+    }
+
+    void trimRemovesBlanksOnly() { QCOMPARE(Trim("  \ta b\u3000 "), "\ta b\u3000"); }
+
+    void profileGivesDefaultsAndRoundTrips()
+    {
+        Workstation station;
+        QCOMPARE(ProfileInt("system.ini", "print", "left", 7), 7);
+        QCOMPARE(ProfileString("system.ini", "data", "backpath", "none"), "none");
+
+        const QString path = R"(C:\备份, "a=b";c)";
+        QCOMPARE(SetProfileString(GetCurrentDirectory() + "\\system.ini", "data", "backpath", path),
+                 1);
+        QCOMPARE(ProfileString("SYSTEM.INI", "Data", "BackPath", ""), path);
+        QCOMPARE(ProfileString("system.ini", "other", "backpath", "none"), "none");
+        QCOMPARE(SetProfileString("system.ini", "data", "backpath", "a\n[x]"), -1);
+    }
+
+    void profileWriteKeepsEveryOtherLine()
+    {
+        Workstation station;
+        writeFile("system.ini", "; \xd6\xd0\r\n[Print]\r\nLEFT = -15mm\r\n\r\n[system]\r\nmindata=");
+        QCOMPARE(ProfileInt("system.ini", "print", "left", 0), -15);
+        QCOMPARE(ProfileInt("system.ini", "system", "mindata", 3), 0);
+
+        SetProfileString("system.ini", "print", "left", "150");
+        SetProfileString("system.ini", "print", "top", "80");
+        SetProfileString("system.ini", "data", "backpath", "b");
+        QCOMPARE(readFile("system.ini"), "; \xd6\xd0\r\n[Print]\r\nleft=150\r\ntop=80\r\n\r\n"
+                                         "[system]\r\nmindata=\r\n[data]\r\nbackpath=b\r\n");
+    }
+
+    void statementsReportTheirOutcome()
+    {
+        Workstation station;
+        station.connect();
+        const QString hostile = QString("二手车'); DROP TABLE cartype; --𠮷").repeated(20);
+        QCOMPARE(sqlca.execute("INSERT INTO cartype (objectid, name, typecode) VALUES (?, ?, ?)",
+                               {1, hostile, QString()}),
+                 0);
+        QCOMPARE(sqlca.SQLNRows, 1);
+
+        Value name, description = "x", typecode = "x";
+        const QString select = "SELECT name, description, typecode FROM cartype WHERE objectid = ?";
+        QCOMPARE(sqlca.selectInto(select, {1}, name, description, typecode), 0);
+        QCOMPARE(name, hostile);
+        QVERIFY(description.isNull());
+        QCOMPARE(typecode, "");
+
+        QCOMPARE(sqlca.rollback(), 0);
+        QCOMPARE(sqlca.selectInto(select, {1}, name, description, typecode), 100);
+        QCOMPARE(name, hostile);
+
+        QCOMPARE(sqlca.execute("DELETE FROM nowhere"), -1);
+        QVERIFY(sqlca.SQLErrText.contains("nowhere"));
+        sqlca.disconnect();
+        QCOMPARE(sqlca.commit(), -1);
+        QCOMPARE(sqlca.connect(), 0);
+    }
+
+    void readingLeavesTheDatabaseUnlocked()
+    {
+        Workstation station;
+        station.connect();
+        query("SELECT * FROM usermanager");
+        Transaction other;
+        other.connectTo("TUVO");
+        QVERIFY(other.commitIf(other.execute("INSERT INTO cartype (objectid) VALUES (1)") == 0));
+        other.disconnect();
+        QCOMPARE(query("SELECT objectid FROM cartype"), {"1"});
+    }
+
+    void alterColumnKeepsTheRestOrChangesNothing()
+    {
+        Workstation station;
+        station.connect();
+        run("CREATE TABLE t (id INT PRIMARY KEY, a VARCHAR(5), b VARCHAR(5) DEFAULT 'd', c INT)");
+        run("CREATE UNIQUE INDEX t_a ON t (a)");
+        run("INSERT INTO t VALUES (1, 'x', 'y', NULL)");
+
+        QCOMPARE(sqlca.executeImmediate("ALTER TABLE T ALTER COLUMN A VARCHAR(9) NOT NULL"), 0);
+        QCOMPARE(sqlca.executeImmediate("ALTER TABLE t ALTER COLUMN c INT NOT NULL"), -1);
+        QCOMPARE(sqlca.executeImmediate("ALTER TABLE t ALTER COLUMN missing INT"), -1);
+        QCOMPARE(sqlca.commit(), 0);
+
+        QCOMPARE(sqlca.execute("INSERT INTO t (id) VALUES (2)"), -1);
+        QCOMPARE(sqlca.execute("INSERT INTO t (id, a) VALUES (1, 'z')"), -1);
+        QCOMPARE(sqlca.execute("INSERT INTO t (id, a) VALUES (2, 'x')"), -1);
+        QCOMPARE(sqlca.execute("INSERT INTO t (id, a) VALUES (2, 'z')"), 0);
+        QCOMPARE(query("SELECT * FROM t"), QStringList({"1|x|y|NULL", "2|z|d|NULL"}));
+        QCOMPARE(query("SELECT name FROM sqlite_master WHERE name LIKE '%rebuilt'"), {});
+    }
+
+    void messageBox_data()
+    {
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter, first is default") << 1 << Qt::Key_Return << 1;
+        QTest::newRow("Enter, second is default") << 2 << Qt::Key_Return << 2;
+        QTest::newRow("Escape never agrees") << 1 << Qt::Key_Escape << 2;
+    }
+    void messageBox()
+    {
+        QFETCH(int, defaultButton);
+        QFETCH(Qt::Key, key);
+        QTimer::singleShot(0, [key] { QTest::keyClick(QApplication::activeModalWidget(), key); });
+        QTEST(MessageBox("提示", "?", Icon::Question, Buttons::YesNo, defaultButton), "answer");
+    }
+
+    void responseWindowHoldsItsOpener()
+    {
+        registerWindow("w_response", [] {
+            return new Window({.size = {800, 400}, .type = WindowStyle::Response});
+        });
+        bool wasModal = false;
+        QTimer::singleShot(0, [&wasModal] {
+            wasModal = QApplication::activeModalWidget() == findWindow("w_response");
+            Close(findWindow("w_response"));
+        });
+        QCOMPARE(Open("w_response"), 1);
+        QVERIFY(wasModal);
+        QCOMPARE(Open("w_unknown"), -1);
+    }
+};
+
+TUVO_TEST_MAIN(TestRuntime)
+#include "tst_runtime.moc"
