@@ -1,6 +1,5 @@
 // Retrieving, painting and scrolling a long grid, and printing the invoice form to PDF.
 
-#include "invoice/invoiceform.h"
 #include "runtime/datawindow/datawindow.h"
 #include "support/items.h"
 #include "timing.h"
@@ -35,7 +34,7 @@ static void measureInvoiceForm()
     for (int column = 1; column <= form.dataObject().columns.size(); ++column)
         form.SetItem(1, column, "二手车 12345");
     report("invoice form to PDF (median of 20)",
-           medianMilliseconds(20, [&] { uf_printform(&form, {}); }));
+           medianMilliseconds(20, [&] { form.Print(false); }));
 }
 
 int main(int argc, char *argv[])

@@ -47,8 +47,8 @@ private slots:
         fill(form, "nsrsbh", "3201");
         QCOMPARE(window->st_1->text(), "请认真填写单位详细信息...");
         choose(form, "nsrbm", kind);
-        for (const char *text : {"简称", "诚信汽车", "法人", "证件", "地址", "银行", "帐号", "办税员",
-                                 "电话", "机构"}) {
+        for (const char *text : {"简称", "诚信汽车", "法人", "证件", "地址", "银行", "帐号",
+                                 "办税员", "电话", "机构"}) {
             press(Qt::Key_Return);
             type(text);
         }
@@ -57,9 +57,10 @@ private slots:
         QCOMPARE(save(), {question});
         QCOMPARE(query("SELECT * FROM dj_nsrxx_gs"), {});
         QCOMPARE(save(), QStringList({question, "提示: 保存成功!"}));
-        QCOMPARE(query("SELECT nsrsbh, nsrbm, nsrmc_jc, nsrmc, fddbrmc, zjhm, scjydz, khyh, yhzh,"
-                       " bsrmc, dhhm, nsr_swjg_dm, fpks FROM dj_nsrxx_gs"),
-                 {"3201|" + nsrbm + "|简称|诚信汽车|法人|证件|地址|银行|帐号|办税员|电话|机构|NULL"});
+        QCOMPARE(
+            query("SELECT nsrsbh, nsrbm, nsrmc_jc, nsrmc, fddbrmc, zjhm, scjydz, khyh, yhzh,"
+                  " bsrmc, dhhm, nsr_swjg_dm, fpks FROM dj_nsrxx_gs"),
+            {"3201|" + nsrbm + "|简称|诚信汽车|法人|证件|地址|银行|帐号|办税员|电话|机构|NULL"});
         QCOMPARE(gs_identification, "3201");
         QCOMPARE(gs_taxername, "诚信汽车");
         QVERIFY(form->isReadOnly());

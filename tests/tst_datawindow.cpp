@@ -64,6 +64,10 @@ private slots:
         QCOMPARE(dw->GetRow(), 1);
         QCOMPARE(focusName(), "price");
         QCOMPARE(dw->ModifiedCount(), 1);
+
+        QCOMPARE(dw->SetColumn("day"), 1);
+        QCOMPARE(dw->SetColumn("flag"), -1);
+        QCOMPARE(focusName(), "day");
     }
 
     void editMask_data()
@@ -139,9 +143,11 @@ private slots:
         press(Qt::Key_Down);
         QCOMPARE(events, QStringList({"row 2", "flag2", "name_t0", "total0", "row 3"}));
 
+        dw->SelectRow(1, true);
         const QImage view = dw->viewport()->grab().toImage();
         QCOMPARE(view.pixelColor(dw->objectRect("name", 3).center()), QColor(0, 128, 255));
         QCOMPARE(view.pixelColor(dw->objectRect("name", 2).center()), Qt::white);
+        QCOMPARE(view.pixelColor(dw->objectRect("name", 1).center()), QColor(0, 0, 128));
 
         doubleClickObject(&*dw, "price", 1);
         QCOMPARE(focusName(), "price");

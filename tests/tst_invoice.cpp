@@ -108,6 +108,16 @@ private slots:
                                     "cpxh zrdglsmc cjhjxx bz cb_3");
     }
 
+    void accessKeysGoToTheButtonsBeforeTheMenu()
+    {
+        openFilledIn();
+        press(Qt::Key_S, Qt::AltModifier);
+        press(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(station->takeMessages(), QStringList(2, saved));
+        press(Qt::Key_E, Qt::AltModifier);
+        QVERIFY(!findWindow<w_fptx>());
+    }
+
     void stockIsReadAgainAtTheSave_data()
     {
         QTest::addColumn<QString>("change");
@@ -116,8 +126,8 @@ private slots:
         QTest::newRow("another invoice was saved")
             << "fpks = '00001235'" << "132050620011|00001235|李明" << "00001236";
         QTest::newRow("a new batch was registered")
-            << "fpdm = '132050620022', fpks = '5001', fpjs = '5001'"
-            << "132050620022|00005001|李明" << "00005002";
+            << "fpdm = '132050620022', fpks = '5001', fpjs = '5001'" << "132050620022|00005001|李明"
+            << "00005002";
     }
     void stockIsReadAgainAtTheSave()
     {
@@ -179,9 +189,10 @@ private slots:
         QTest::addColumn<bool>("atCommit");
         QTest::addColumn<QString>("message");
         QTest::newRow("id") << "INSERT ON ObjectID" << false << "提示: 保存失败!";
-        QTest::newRow("stock") << "UPDATE ON dj_nsrxx_gs" << false
-                               << "错误: 数据保存错误！[SQLite]refused";
-        QTest::newRow("commit") << "INSERT ON fpxx" << true << "错误: 数据保存错误！[SQLite]FOREIGN";
+        QTest::newRow("stock")
+            << "UPDATE ON dj_nsrxx_gs" << false << "错误: 数据保存错误！[SQLite]refused";
+        QTest::newRow("commit")
+            << "INSERT ON fpxx" << true << "错误: 数据保存错误！[SQLite]FOREIGN";
     }
     void failedSaveCanBeRepeated()
     {

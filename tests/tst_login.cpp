@@ -60,7 +60,8 @@ private slots:
         const char *wrong = "提示: 密码错误，请注意是否按下了Caps Lock键!";
         QTest::newRow("no name") << " " << "pw" << "提示: 请准确输入登陆名!" << "sle_user";
         QTest::newRow("password never set")
-            << "unset" << "pw" << "提示: 您的密码没有初始化，请联系系统管理员进行设置" << "sle_pass";
+            << "unset" << "pw" << "提示: 您的密码没有初始化，请联系系统管理员进行设置"
+            << "sle_pass";
         QTest::newRow("wrong password") << "clerk" << "PW" << wrong << "sle_pass";
         QTest::newRow("unknown name") << "' OR ''='" << "pw" << wrong << "sle_pass";
         QTest::newRow("stored text is no hash") << "plain" << "pw" << wrong << "sle_pass";

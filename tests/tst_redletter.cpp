@@ -39,7 +39,8 @@ private slots:
             values << (column == "mfdh" ? "" : column == "dh" ? Value() : column);
         run("INSERT INTO fpxx (objectid, fpdm, fphm, kprq, cjhjxx, bz, kpr, escsj, " + copied
                 + ") VALUES (15, '132050620000', '00000077', '20050901', '10000.00', 'old', 'old',"
-                  " 'old'" + QString(", ?").repeated(values.size()) + ')',
+                  " 'old'"
+                + QString(", ?").repeated(values.size()) + ')',
             values);
     }
     void cleanup() { station.reset(); }

@@ -48,7 +48,8 @@ private slots:
     void profileWriteKeepsEveryOtherLine()
     {
         Workstation station;
-        writeFile("system.ini", "; \xd6\xd0\r\n[Print]\r\nLEFT = -15mm\r\n\r\n[system]\r\nmindata=");
+        writeFile("system.ini",
+                  "; \xd6\xd0\r\n[Print]\r\nLEFT = -15mm\r\n\r\n[system]\r\nmindata=");
         QCOMPARE(ProfileInt("system.ini", "print", "left", 0), -15);
         QCOMPARE(ProfileInt("system.ini", "system", "mindata", 3), 0);
 

@@ -27,8 +27,8 @@ w_dwxx_edit::w_dwxx_edit()
     setTextColor(st_1, hintColor);
 
     cb_save = addButton("cb_save", "保存(&S)", {2098, 1620, 366, 96}, 30, [this] { save(); });
-    cb_close = addButton("cb_close", "关闭(&C)", {2519, 1620, 366, 96}, 50,
-                         [this] { Close(this); });
+    cb_close =
+        addButton("cb_close", "关闭(&C)", {2519, 1620, 366, 96}, 50, [this] { Close(this); });
     cb_read = addButton("cb_read", "信息读取(&R)", {1655, 1620, 379, 96}, 60,
                         [this] { st_1->setText("从IC卡(文件)中读取单位基本信息"); });
     cb_edit = addButton("cb_edit", "修改(&M)", {1687, 1864, 366, 96}, 20, [this] {

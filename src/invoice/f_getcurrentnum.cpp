@@ -25,7 +25,8 @@ std::optional<Decimal> f_getcurrentnum(int ai_type)
 
     const Decimal remaining = *last - *next + 1;
     if (remaining <= ProfileInt(settingsFile, "system", "mindata", 0)) {
-        MessageBox(noticeTitle, "您的发票不足，请及时到国税局购买，剩余张数：" + remaining.toString()
+        MessageBox(noticeTitle, "您的发票不足，请及时到国税局购买，剩余张数："
+                                    + remaining.toString()
                                     + "\r\n购买后，请在本次所购发票用完后再导入！");
     }
     return next;

@@ -31,8 +31,8 @@ IssuingWindow::IssuingWindow(UseType useType, int height, const QRect &formBox, 
     const auto buttonAt = [=](int y) { return QRect(3301, y, buttonWidth, 104); };
     dw_1 = place(new DataWindow("dw_fptx", this), "dw_1", formBox, 40);
     cb_4 = addButton("cb_4", closeCaption, buttonAt(808), 50, [this] { Close(this); });
-    cb_3 = addButton("cb_3", previewCaption, buttonAt(660), 40,
-                     [this] { togglePreview(cb_3, dw_1); });
+    cb_3 =
+        addButton("cb_3", previewCaption, buttonAt(660), 40, [this] { togglePreview(cb_3, dw_1); });
     cb_2 = addButton("cb_2", printCaption, buttonAt(512), 30, [this] { print(); });
     cb_1 = addButton("cb_1", "保       存(&S)", buttonAt(364), 20, [this] { save(); });
     cb_2->setEnabled(false);
@@ -73,8 +73,8 @@ void IssuingWindow::uf_initdata()
     Value nsrbm, scjydz, dhhm, khyh, yhzh;
     sqlca.selectInto("SELECT nsrbm, scjydz, dhhm, khyh, yhzh FROM dj_nsrxx_gs", {}, nsrbm, scjydz,
                      dhhm, khyh, yhzh);
-    const Value bank = khyh.isNull() && yhzh.isNull() ? Value()
-                                                      : Value(khyh.text() + " 、" + yhzh.text());
+    const Value bank =
+        khyh.isNull() && yhzh.isNull() ? Value() : Value(khyh.text() + " 、" + yhzh.text());
 
     const Values company = {gs_taxername, gs_identification, scjydz, bank, dhhm};
     const QStringList dealerBlock = {"pmdw", "pmdwnsrsbh", "pmdwdz", "khyh", "dh"};

@@ -23,9 +23,9 @@ void w_fptx_hzfp::open()
     if (isClosed() || dw_old->Retrieve({ll_oldobjectid}) < 1)
         return;
 
-    for (const char *column : {"mfmc", "mfdm", "mfdz", "mfdh", "xfmc", "xfdm", "xfdz", "xfdh",
-                               "cpzh", "djhm", "cllx", "cjh", "cpxh", "zrdglsmc", "pmdw", "pmdwdz",
-                               "pmdwnsrsbh", "khyh", "dh"}) {
+    for (const char *column :
+         {"mfmc", "mfdm", "mfdz", "mfdh", "xfmc", "xfdm", "xfdz", "xfdh", "cpzh", "djhm", "cllx",
+          "cjh", "cpxh", "zrdglsmc", "pmdw", "pmdwdz", "pmdwnsrsbh", "khyh", "dh"}) {
         dw_1->SetItem(1, column, dw_old->GetItem(1, column));
     }
     dw_1->SetItem(1, "bz",

@@ -34,8 +34,8 @@ std::optional<Decimal> Decimal::parse(const QString &text)
         return std::nullopt;
 
     const QString fraction = match.captured(3).leftJustified(keptPlaces, '0', true);
-    const Units units = Units(match.capturedView(2).toLongLong()) * unitsPerWhole
-                        + fraction.toLongLong();
+    const Units units =
+        Units(match.capturedView(2).toLongLong()) * unitsPerWhole + fraction.toLongLong();
     return fromUnits(match.capturedView(1) == u"-" ? -units : units);
 }
 

@@ -16,8 +16,10 @@ class BareSubWindow : public QMdiSubWindow
 protected:
     void changeEvent(QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange)
-            overrideWindowFlags(windowFlags().setFlag(Qt::FramelessWindowHint, !isMinimized()));
+        if (event->type() == QEvent::WindowStateChange) {
+            const WindowStyle bar{.titleBar = isMinimized(), .controlMenu = false, .minBox = false};
+            overrideWindowFlags(Qt::SubWindow | bar.decorationFlags());
+        }
         QMdiSubWindow::changeEvent(event);
     }
 };

@@ -4,6 +4,7 @@
 
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -24,6 +25,7 @@ MdiFrame::MdiFrame(const WindowStyle &style, QMenuBar *menuBar)
     layout->addWidget(workSpace, 1);
     layout->addWidget(m_statusLine);
     m_listSeparator->setSeparator(true);
+    menuBar->installEventFilter(this);
 }
 
 int MdiFrame::OpenSheet(const QString &className, int position, Arrangement arrangement)
@@ -44,6 +46,8 @@ int MdiFrame::OpenSheet(const QString &className, int position, Arrangement arra
     m_sheets << sheet;
     connect(sheet, &Window::closed, this, [this, sheet] { m_sheets.removeOne(sheet); });
     listInMenu(sheet, position);
+    for (QPushButton *button : sheet->findChildren<QPushButton *>())
+        button->installEventFilter(this);
     if (arrangement == Arrangement::Filling)
         sheet->setState(Qt::WindowMaximized);
     activate(sheet);
@@ -87,6 +91,25 @@ void MdiFrame::closeEvent(QCloseEvent *event)
 {
     closeSheets();
     Window::closeEvent(event);
+}
+
+// An access key that the menu bar shares with a button of the active sheet is the button's.
+// Left to Qt, it would open the menu and focus the button by turns.
+bool MdiFrame::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() != QEvent::Shortcut || !GetActiveSheet())
+        return false;
+    const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
+    QList<QPushButton *> buttons = GetActiveSheet()->findChildren<QPushButton *>();
+    buttons.removeIf([&key](const QPushButton *button) {
+        return button->shortcut() != key || !button->isVisible() || !button->isEnabled();
+    });
+    if (buttons.size() != 1)
+        return false;
+    // Leaving the field makes an input method hand over what is still being composed.
+    buttons.first()->setFocus(Qt::ShortcutFocusReason);
+    buttons.first()->click();
+    return true;
 }
 
 void MdiFrame::listInMenu(Window *sheet, int position)

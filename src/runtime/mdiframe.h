@@ -42,6 +42,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *, QEvent *event) override;
 
 private:
     void listInMenu(Window *sheet, int position);

@@ -91,7 +91,7 @@ int SetProfileString(const QString &file, const QString &section, const QString 
         *lines << '[' + section.toUtf8() + ']' + lineEnd << entry;
 
     QSaveFile output(path);
-    const bool written = output.open(QIODevice::WriteOnly) && output.write(lines->join()) >= 0
-                         && output.commit();
+    const bool written =
+        output.open(QIODevice::WriteOnly) && output.write(lines->join()) >= 0 && output.commit();
     return written ? 1 : -1;
 }

@@ -10,10 +10,20 @@ class Value
 {
 public:
     Value() = default;
-    Value(const QString &text) : m_kind(Text), m_text(text) {}
-    Value(const char *text) : Value(QString(text)) {}
-    Value(Decimal number) : m_kind(Number), m_number(number) {}
-    Value(int number) : Value(Decimal(number)) {}
+    Value(const QString &text)
+        : m_kind(Text)
+        , m_text(text)
+    {}
+    Value(const char *text)
+        : Value(QString(text))
+    {}
+    Value(Decimal number)
+        : m_kind(Number)
+        , m_number(number)
+    {}
+    Value(int number)
+        : Value(Decimal(number))
+    {}
 
     bool isNull() const { return m_kind == Null; }
     bool isNumber() const { return m_kind == Number; }

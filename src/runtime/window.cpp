@@ -27,8 +27,8 @@ Window::Window(const WindowStyle &style)
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt would put the program's name in place of an empty title.
     setWindowTitle(style.title.isEmpty() ? " " : style.title);
-    setBackColor(this, style.background.isValid() ? style.background
-                                                  : palette().color(QPalette::Window));
+    setBackColor(this,
+                 style.background.isValid() ? style.background : palette().color(QPalette::Window));
     resize(UnitsToPixels(style.titleBar ? style.size - decorationUnits : style.size));
 }
 

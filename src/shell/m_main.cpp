@@ -88,8 +88,8 @@ void m_main::addSettingsMenu()
 void m_main::addWorkMenus()
 {
     QMenu *m_fpgl = addTopItem("m_fpgl", "发票开具(&I)");
-    m_txfp = addItem(m_fpgl, "m_txfp", "发票开具(&T)",
-                     withCompanyRecord(opensWithParm("w_fptx", 1)));
+    m_txfp =
+        addItem(m_fpgl, "m_txfp", "发票开具(&T)", withCompanyRecord(opensWithParm("w_fptx", 1)));
     m_buda = addItem(m_fpgl, "m_buda", "发票补打", opensWithParm("w_fpcx_buda", forReprint));
 
     QMenu *m_yccl = addTopItem("m_yccl", "发票处理(&C)");

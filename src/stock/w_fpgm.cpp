@@ -18,9 +18,9 @@ w_fpgm::w_fpgm()
     : Window(
         {.title = "购买发票信息导入", .size = {1838, 1164}, .maxBox = false, .resizable = false})
 {
-    setTextColor(addText("st_6", "请注意：务必在前一次购买的发票用完后再进行信息导入",
-                         {27, 20, 1874, 72}),
-                 hintColor);
+    setTextColor(
+        addText("st_6", "请注意：务必在前一次购买的发票用完后再进行信息导入", {27, 20, 1874, 72}),
+        hintColor);
     place(new QFrame(this), "gb_1", {23, 96, 1376, 960})->setFrameShape(QFrame::StyledPanel);
     addText("st_1", "纳税人识别号", {101, 188, 457, 72});
     addText("st_7", "发票代码", {96, 324, 457, 72});
@@ -41,10 +41,10 @@ w_fpgm::w_fpgm()
     for (SingleLineEdit *number : {sle_qshm, sle_jshm})
         warnUnlessLength(number, "请输入8位的发票号码！");
 
-    cb_read = addButton("cb_read", "信息提取", {1435, 248, 357, 100}, 20,
-                        [this] { readPurchaseFile(); });
-    cb_import = addButton("cb_import", "信息导入", {1435, 468, 357, 100}, 10,
-                          [this] { registerBatch(); });
+    cb_read =
+        addButton("cb_read", "信息提取", {1435, 248, 357, 100}, 20, [this] { readPurchaseFile(); });
+    cb_import =
+        addButton("cb_import", "信息导入", {1435, 468, 357, 100}, 10, [this] { registerBatch(); });
     cb_close = addButton("cb_close", "关闭", {1435, 636, 357, 100}, 20, [this] { Close(this); });
     cb_read->hide();
 }

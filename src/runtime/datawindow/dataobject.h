@@ -54,8 +54,8 @@ struct DataObject
 
     Attributes attributes;
 
-    QString select;             // with a "?" for each use of an argument; empty for external rows
-    QList<int> parameterOrder;  // the argument that each "?" stands for
+    QString select;            // with a "?" for each use of an argument; empty for external rows
+    QList<int> parameterOrder; // the argument that each "?" stands for
     QString updateTable;
     QString sort;
     QList<DataColumn> columns;

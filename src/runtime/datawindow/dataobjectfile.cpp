@@ -9,7 +9,9 @@ namespace {
 class Reader
 {
 public:
-    explicit Reader(QIODevice *file) : m_xml(file) {}
+    explicit Reader(QIODevice *file)
+        : m_xml(file)
+    {}
 
     DataObject read()
     {

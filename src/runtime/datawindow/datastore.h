@@ -9,9 +9,15 @@ class Transaction;
 // A column by its name or by its number.
 struct ColumnRef
 {
-    ColumnRef(const char *name) : name(name) {}
-    ColumnRef(const QString &name) : name(name) {}
-    ColumnRef(int number) : number(number) {}
+    ColumnRef(const char *name)
+        : name(name)
+    {}
+    ColumnRef(const QString &name)
+        : name(name)
+    {}
+    ColumnRef(int number)
+        : number(number)
+    {}
 
     QString name;
     int number = 0;

@@ -48,8 +48,8 @@ QString DataStore::Describe(const QString &property) const
     if (name == "datawindow")
         return describeDataWindow(m_object, attribute);
 
-    const int column = name.startsWith('#') ? columnIndex(name.sliced(1).toInt())
-                                            : columnIndex(name);
+    const int column =
+        name.startsWith('#') ? columnIndex(name.sliced(1).toInt()) : columnIndex(name);
     if (column >= 0) {
         name = m_object.columns[column].name;
         if (attribute == "name")

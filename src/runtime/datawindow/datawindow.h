@@ -35,7 +35,6 @@ public:
     int AcceptText() override;
     // Makes the field the current one; -1 for a field outside the tab order.
     int SetColumn(const QString &name);
-    QString GetColumnName() const;
     void SetRedraw(bool on) { viewport()->setUpdatesEnabled(on); }
     int Print(bool cancelDialog);
 

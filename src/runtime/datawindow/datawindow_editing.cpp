@@ -52,11 +52,6 @@ int DataWindow::SetColumn(const QString &name)
     return 1;
 }
 
-QString DataWindow::GetColumnName() const
-{
-    return m_currentField < 0 ? QString() : dataObject().objects[m_currentField].name();
-}
-
 QList<int> DataWindow::tabStops() const
 {
     QMap<int, int> stops;

@@ -44,8 +44,8 @@ void Pages::splitAcross()
 void Pages::splitDown()
 {
     const DataObject &object = m_store.dataObject();
-    const double body = m_area.height() - object.bandHeight(Band::Header)
-                        - object.bandHeight(Band::Footer);
+    const double body =
+        m_area.height() - object.bandHeight(Band::Header) - object.bandHeight(Band::Footer);
     const double detail = object.bandHeight(Band::Detail);
     const double summary = object.bandHeight(Band::Summary);
     // A row is never split or cut, even where it reaches into the bottom margin.

@@ -3,10 +3,13 @@
 #include "runtime/datawindow/pages.h"
 #include "runtime/messagebox.h"
 
-#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -17,6 +20,9 @@ struct DefaultPrinter : QPrinter
     DefaultPrinter()
         : QPrinter(HighResolution)
     {
+        // Qt starts from A4, whatever paper the printer is set to.
+        if (const QPageSize paper = QPrinterInfo(*this).defaultPageSize(); paper.isValid())
+            setPageSize(paper);
         if (currentRedirect)
             currentRedirect(*this);
         // Pages places everything from the corner of the paper; Qt must add no margins.
@@ -24,26 +30,41 @@ struct DefaultPrinter : QPrinter
     }
 };
 
-// Qt cannot take back a job that it has begun to paint, so all pages are made up first.
-// Nothing when the operator cancels.
-std::optional<QList<Drawing>> makeUp(const Pages &pages, QWidget *cancelDialogParent)
+// Makes up one page at each turn of the dialog's event loop. Nothing when the operator cancels.
+std::optional<QList<Drawing>> makeUpUnderDialog(const Pages &pages, QWidget *parent)
 {
-    QProgressDialog dialog("正在打印...", "取消", 0, pages.count(), cancelDialogParent);
-    if (cancelDialogParent) {
-        dialog.setWindowTitle("打印");
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-    }
+    // The dialog stays long enough to be used. One that only flashes up also leaves Qt without
+    // an active window on X11, and so without a keyboard.
+    const QDeadlineTimer shortestStay(800);
+
+    QProgressDialog dialog("正在打印...", "取消", 0, pages.count(), parent);
+    dialog.setWindowTitle("打印");
+    dialog.setAutoReset(false);
+    // An Enter left over from the question before must not cancel the job.
+    dialog.findChild<QPushButton *>()->setAutoDefault(false);
     QList<Drawing> drawings;
-    for (int i = 0; i < pages.count(); ++i) {
-        drawings << pages.page(i);
-        if (cancelDialogParent) {
-            dialog.setValue(i);
-            QCoreApplication::processEvents();
-            if (dialog.wasCanceled())
-                return std::nullopt;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (drawings.size() < pages.count()) {
+            drawings << pages.page(int(drawings.size()));
+            dialog.setValue(int(drawings.size()));
+        } else if (shortestStay.hasExpired()) {
+            dialog.accept();
+        } else {
+            turn.setInterval(int(shortestStay.remainingTime()));
         }
-    }
+    });
+    turn.start();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return drawings;
+}
+
+QList<Drawing> makeUp(const Pages &pages)
+{
+    QList<Drawing> drawings;
+    for (int i = 0; i < pages.count(); ++i)
+        drawings << pages.page(i);
     return drawings;
 }
 
@@ -67,8 +88,10 @@ int printDataStore(const DataStore &store, QWidget *cancelDialogParent)
 {
     DefaultPrinter printer;
     printer.setDocName(store.Describe("DataWindow.Print.DocumentName"));
-    const std::optional<QList<Drawing>> drawings = makeUp(Pages(store, printer.pageLayout()),
-                                                          cancelDialogParent);
+    // Qt cannot take back a job that it has begun to paint, so all pages are made up first.
+    const Pages pages(store, printer.pageLayout());
+    const std::optional<QList<Drawing>> drawings =
+        cancelDialogParent ? makeUpUnderDialog(pages, cancelDialogParent) : makeUp(pages);
     if (!drawings)
         return -1;
     if (send(*drawings, printer))

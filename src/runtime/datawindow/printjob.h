@@ -8,9 +8,9 @@ class DataStore;
 class QPrinter;
 class QWidget;
 
-// Prints once on the default printer. With a parent for it, a dialog lets the operator cancel
-// the job while its pages are made up. Returns 1, or -1 when cancelled or, after a message, when
-// the printer cannot be reached.
+// Prints once on the default printer and its default paper. With a parent for it, a dialog lets
+// the operator cancel the job until it is sent. Returns 1, or -1 when cancelled or, after a
+// message, when there is no printer to send it to.
 int printDataStore(const DataStore &store, QWidget *cancelDialogParent = nullptr);
 
 QPageLayout defaultPaper();

@@ -89,9 +89,9 @@ void Renderer::addGridCell(const LayoutObject &object, double height)
 {
     const QRectF box = m_object.box(object);
     const double halfGap = 0.75;
-    m_drawing.addOutline({m_origin + QPointF(box.left() - halfGap, 0),
-                          QSizeF(box.width() + 2 * halfGap, height)},
-                         ruleColor);
+    m_drawing.addOutline(
+        {m_origin + QPointF(box.left() - halfGap, 0), QSizeF(box.width() + 2 * halfGap, height)},
+        ruleColor);
 }
 
 QString displayText(const LayoutObject &field, const Value &value)
