@@ -171,7 +171,8 @@ private slots:
     void vehicleTypesComeFromTheirTable()
     {
         run("INSERT INTO cartype (objectid, name, typelevel, typecode)"
-            " VALUES (1, '客车', 1, '0'), (2, '轿车', 2, '2'), (3, '面包车', 2, '1')");
+            " VALUES (1, ?, 1, '0'), (2, ?, 2, '2'), (3, ?, 2, '1')",
+            {"客车", "轿车", "面包车"});
         form->Reset();
         form->InsertRow(0);
         form->show();

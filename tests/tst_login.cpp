@@ -44,10 +44,10 @@ private slots:
     {
         QVERIFY(station.emplace().application.open());
         static const QString hash = *hashPassword("pw");
-        run("INSERT INTO usermanager VALUES (2, 'clerk', '李明', ?, '1', 0),"
+        run("INSERT INTO usermanager VALUES (2, 'clerk', ?, ?, '1', 0),"
             " (3, 'unset', '', NULL, '1', 1), (4, 'gone', '', ?, '0', 1),"
             " (5, 'plain', '', 'pw', '1', 1), (6, 'nolevel', '', ?, '1', NULL)",
-            {hash, hash, hash});
+            {"李明", hash, hash, hash});
     }
     void cleanup() { station.reset(); }
 

@@ -131,8 +131,9 @@ private slots:
 
     void listPreviewsAndPrints()
     {
-        run("INSERT INTO fpgmjl VALUES (1, '20050901', '李明', 'system', 'c1', '001', '100'),"
-            " (3, '20051026', '王五', 'system', 'c2', '101', '200')");
+        run("INSERT INTO fpgmjl VALUES (1, '20050901', ?, 'system', 'c1', '001', '100'),"
+            " (3, '20051026', ?, 'system', 'c2', '101', '200')",
+            {"李明", "王五"});
         auto *window = station->openSheet<w_fpgmjlcx>();
         const auto preview = [window] {
             return window->cb_2->text() + window->dw_show->Describe("DataWindow.Print.Preview");

@@ -37,7 +37,8 @@ private slots:
         QCOMPARE(readFile("TUVO.mdb"), database);
 
         QVERIFY(connectDatabase());
-        QCOMPARE(query("SELECT userid, inuse, rightlevel FROM usermanager"), {"admin|1|1"});
+        QCOMPARE(query("SELECT userid, username, inuse, rightlevel FROM usermanager"),
+                 {"admin|管理员|1|1"});
         QVERIFY(verifyPassword(query("SELECT userpass FROM usermanager").first(), password));
     }
 

@@ -56,7 +56,8 @@ private slots:
         Workstation station;
         QVERIFY(connectDatabase());
         QCOMPARE(addressColumns(), QStringList(2, "VARCHAR(50)|0"));
-        run("INSERT INTO fpxx (objectid, fpdm, fphm, mfdz, xfdz) VALUES (1, 'c', 'n', '甲', '乙')");
+        run("INSERT INTO fpxx (objectid, fpdm, fphm, mfdz, xfdz) VALUES (1, 'c', 'n', ?, ?)",
+            {"甲", "乙"});
 
         QVERIFY(station.application.open());
         QVERIFY(findWindow("w_login")->isVisible());

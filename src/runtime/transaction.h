@@ -7,7 +7,8 @@ class QSqlError;
 class QSqlQuery;
 
 // One ODBC connection and the outcome of its last statement. Every statement returns its SQL
-// code and takes its values as bound parameters, one for each "?".
+// code and takes its values as bound parameters, one for each "?". Only those carry Chinese text
+// safely: unixODBC converts the statement itself to the locale's encoding, whatever is lost by it.
 //
 // With AutoCommit off a transaction begins at the first write, so that merely reading never
 // keeps the database locked.

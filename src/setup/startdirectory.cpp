@@ -42,11 +42,11 @@ QString deliver(const QString &name)
     });
 }
 
-bool runScript(Transaction &transaction, const QString &script, const QString &passwordHash)
+bool runScript(Transaction &transaction, const QString &script, const Values &parameters = {})
 {
     static const QRegularExpression comment("--.*");
     for (const QString &statement : QString(readResource(script)).remove(comment).split(';')) {
-        const Values arguments = statement.contains('?') ? Values{passwordHash} : Values{};
+        const Values arguments = statement.contains('?') ? parameters : Values{};
         if (!statement.trimmed().isEmpty()
             && transaction.execute(statement.trimmed(), arguments) != Transaction::Success) {
             return false;
@@ -69,8 +69,8 @@ QString fillDatabase(const QFile &file, const QString &adminPassword)
     const bool filled =
         transaction.connectTo("DRIVER=SQLite3;Database=" + QFileInfo(file).fileName())
             == Transaction::Success
-        && runScript(transaction, "db/schema.sql", *hash)
-        && runScript(transaction, "db/first_user.sql", *hash)
+        && runScript(transaction, "db/schema.sql")
+        && runScript(transaction, "db/first_user.sql", {"管理员", *hash})
         && transaction.commit() == Transaction::Success;
     const QString error = filled ? QString() : "database error: " + transaction.SQLErrText;
     transaction.disconnect();

@@ -91,9 +91,8 @@ QStringList query(const QString &sql)
 void enterCompany(const Value &fpks, const Value &fpjs, const Value &nsrbm)
 {
     run("INSERT INTO dj_nsrxx_gs (nsrsbh, nsrbm, nsrmc, scjydz, dhhm, khyh, yhzh, fpdm, fpks, fpjs)"
-        " VALUES ('320100123456789', ?, '诚信汽车', '中央路1号', '025-8888', '建设银行', '6227',"
-        " '132050620011', ?, ?)",
-        {nsrbm, fpks, fpjs});
+        " VALUES ('320100123456789', ?, ?, ?, '025-8888', ?, '6227', '132050620011', ?, ?)",
+        {nsrbm, "诚信汽车", "中央路1号", "建设银行", fpks, fpjs});
     f_initsystem();
 }
 
