@@ -3,6 +3,7 @@
 #include "support/items.h"
 #include "support/pdf.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -167,7 +168,9 @@ private slots:
         show("d_test_form");
         dw->InsertRow(0);
         fill(&*dw, "secret", "pw");
-        fill(&*dw, "note", "abcdefg");
+        fill(&*dw, "note", "abc");
+        QGuiApplication::clipboard()->setText("de" + QString(50'000, 'x'));
+        press(Qt::Key_V, Qt::ControlModifier);
         clickObject(&*dw, "ticked");
         fill(&*dw, "count", "1.5");
         QCOMPARE(dw->AcceptText(), -1);

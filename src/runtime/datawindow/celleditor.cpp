@@ -45,8 +45,12 @@ CellEditor multiLineEditor(const LayoutObject &field, QWidget *parent)
     edit->document()->setDocumentMargin(2);
     if (const int limit = field.attributes.integer("limit")) {
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
-            if (edit->toPlainText().size() > limit)
-                edit->textCursor().deletePreviousChar();
+            const int excess = int(edit->toPlainText().size()) - limit;
+            if (excess <= 0)
+                return;
+            QTextCursor justEntered = edit->textCursor();
+            justEntered.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+            justEntered.removeSelectedText();
         });
     }
     return {edit,
