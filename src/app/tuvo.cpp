@@ -33,8 +33,13 @@
 #include <QApplication>
 #include <QImageReader>
 
+#include <csignal>
+
 tuvo::tuvo()
 {
+    // A write past the file-size limit then fails like one onto a full disk, and is reported as
+    // such, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     Q_INIT_RESOURCE(dataobjects);
     QApplication::setApplicationName("tuvo");
     // Read as PNG outright: a reader left to find the format asks every image format plugin

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 inline constexpr char adminPassword[] = "Secret-1";
 // Where the clock of every workstation stands.
 inline const QDateTime workstationTime({2005, 10, 26}, {14, 5, 9});
@@ -52,6 +54,16 @@ public:
     std::function<void(const DialogRequest &)> onDialog;
     // The edges of the paper that the printer cannot reach.
     QMarginsF unprintable;
+
+private:
+    // The application starts as in a fresh process, with the signals at their defaults, so that
+    // what it sets up for itself is what the tests see.
+    struct FreshSignals
+    {
+        FreshSignals() { std::signal(SIGXFSZ, SIG_DFL); }
+    } m_freshSignals;
+
+public:
     tuvo application;
 
 private:
