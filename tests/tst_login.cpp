@@ -55,7 +55,7 @@ private slots:
             << "sle_pass";
         QTest::newRow("wrong password") << "clerk" << "PW" << wrong << "sle_pass";
         QTest::newRow("unknown name") << "' OR ''='" << "pw" << wrong << "sle_pass";
-        QTest::newRow("stored text is no hash") << "plain" << "pw" << wrong << "sle_pass";
+        QTest::newRow("wrong plain password") << "plain" << "PW" << wrong << "sle_pass";
         const char *disabled = "提示: 用户帐号已经停止使用，请联系系统管理员！";
         QTest::newRow("disabled") << "gone" << "pw" << disabled << "sle_pass";
         QTest::newRow("enabled flag 2") << "paused" << "pw" << disabled << "sle_pass";
@@ -93,6 +93,20 @@ private slots:
         QCOMPARE(disabledCommands(), QStringList({"m_cllx", "m_fpgm", "m_qyxx", "m_sjhf", "m_tishi",
                                                   "m_yonghu", "uo_2", "uo_3"}));
         QCOMPARE(station->takeMessages().filter("剩余张数：3").size(), 1);
+    }
+
+    void passwordStoredAsTextIsAcceptedAndReplacedByItsHash()
+    {
+        logIn("plain", "pw");
+        QCOMPARE(gs_userid, "plain");
+        const QString stored = query("SELECT userpass FROM usermanager WHERE userid = 'plain'")[0];
+        QVERIFY2(isPasswordHash(stored), qPrintable(stored));
+        QVERIFY(verifyPassword(stored, "pw"));
+
+        logOff();
+        logIn("plain", "pw");
+        QCOMPARE(station->takeMessages().filter("密码错误"), {});
+        QVERIFY(!findWindow<w_login>());
     }
 
     void logOffLocksTheFrameUntilTheNextLogin()

@@ -75,18 +75,6 @@ void w_editmm::save()
         return;
     }
     MessageBox(noticeTitle, gs_username
-                                + (storeNewPassword(newPassword) ? "的密码修改成功!"
-                                                                 : "的密码修改失败!"));
-}
-
-// Committed, or rolled back.
-bool w_editmm::storeNewPassword(const QString &password)
-{
-    const std::optional<QString> hash = hashPassword(password);
-    const bool updated =
-        hash
-        && sqlca.execute("UPDATE usermanager SET userpass = ? WHERE userid = ?", {*hash, gs_userid})
-               == Transaction::Success
-        && sqlca.SQLNRows > 0;
-    return sqlca.commitIf(updated);
+                                + (storePassword(gs_userid, newPassword) ? "的密码修改成功!"
+                                                                         : "的密码修改失败!"));
 }

@@ -30,5 +30,4 @@ protected:
 
 private:
     void save();
-    bool storeNewPassword(const QString &password);
 };

@@ -81,6 +81,9 @@ bool w_login::identifyOperator()
         return refuse("密码错误，请注意是否按下了Caps Lock键!", sle_pass);
     if (inuse.text() != "1")
         return refuse("用户帐号已经停止使用，请联系系统管理员！");
+    // A password stored as plain text has been accepted once: it is kept as its hash from now on.
+    if (!isPasswordHash(userpass.text()))
+        storePassword(userid, Trim(sle_pass->text()));
 
     gs_userid = userid;
     gs_username = username.text();
