@@ -44,6 +44,9 @@ private slots:
         click(window->cb_save);
         QCOMPARE(station->takeMessages(), {"提示: 信息设置成功!"});
         QCOMPARE(stored(), "5");
+        // Written for its owner alone, as the start directory's other files are.
+        QCOMPARE(QFile::permissions("system.ini") & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
 
         findWindow<w_main>()->uf_login();
         logIn("admin", adminPassword);

@@ -3,6 +3,7 @@
 #include "runtime/system/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -90,8 +91,12 @@ int SetProfileString(const QString &file, const QString &section, const QString 
     else
         *lines << '[' + section.toUtf8() + ']' + lineEnd << entry;
 
+    // A new file is its owner's alone; an existing one keeps its permissions.
+    const bool created = !QFileInfo::exists(path);
     QSaveFile output(path);
     const bool written =
-        output.open(QIODevice::WriteOnly) && output.write(lines->join()) >= 0 && output.commit();
+        output.open(QIODevice::WriteOnly)
+        && (!created || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        && output.write(lines->join()) >= 0 && output.commit();
     return written ? 1 : -1;
 }
