@@ -350,6 +350,23 @@ private slots:
         QCOMPARE(setting(lastBackupKey), "none");
         QVERIFY(!findWindow<w_main>());
     }
+
+    // The folder's name holds "\", and a folder "bs/dir" is where the name, split there, leads.
+    void folderNameWithABackslash()
+    {
+        const QString folder = gs_path + "/bs\\dir";
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath("bs/dir"));
+        auto *backup = station->openSheet<w_backup>();
+        station->dialogAnswers = {{1, folder}};
+        click(backup->cb_3);
+        click(backup->cb_1);
+        QCOMPARE(station->takeMessages(), {"提示: 信息备份成功!"});
+        Close(backup);
+        QCOMPARE(restoreFrom(folder + "/20051026TUVO.mdb"),
+                 QStringList({question, "提示: 数据库还原成功!"}));
+        QCOMPARE(files(folder), QStringList({"20051026140509TUVO.mdb", "20051026TUVO.mdb"}));
+        QCOMPARE(files("bs"), {});
+    }
 };
 
 TUVO_TEST_MAIN(TestBackup)

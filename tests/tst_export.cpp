@@ -154,6 +154,19 @@ private slots:
         QCOMPARE(readFile("out/" + file), ordinaryLine());
     }
 
+    // The folder's name holds "\", and a folder "bs/dir" is where the name, split there, leads.
+    void folderNameWithABackslash()
+    {
+        enterCompany();
+        addOrdinaryInvoice();
+        QVERIFY(QDir().mkpath("bs\\dir") && QDir().mkpath("bs/dir"));
+        ExportWindow *window = openExport();
+        chooseFolder(window, QDir::current().filePath("bs\\dir"));
+        QCOMPARE(exportFrom(window), "提示: 导出上报数据成功！");
+        QCOMPARE(filesIn("bs\\dir"), {companyFile});
+        QCOMPARE(filesIn("bs/dir"), {});
+    }
+
     void exportReplacesTheFileWithTheRowsOfTheOpening()
     {
         enterCompany();

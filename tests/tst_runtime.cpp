@@ -103,6 +103,30 @@ private slots:
                                          "[system]\r\nmindata=\r\n[data]\r\nbackpath=b\r\n");
     }
 
+    void pathsAreSpeltAsOnTheDisk_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("spelling"); // in the current folder
+        QTest::newRow("own name joined with \\") << "sub\\inner\\new.txt" << "Sub/Inner/new.txt";
+        QTest::newRow("folder whose name holds \\") << "bs\\dir\\f.txt" << "bs\\dir/f.txt";
+        QTest::newRow("in other letters") << "BS\\DIR/f.txt" << "bs\\dir/f.txt";
+        QTest::newRow("\\ after a folder") << "bs/dir\\f.txt" << "bs/dir/f.txt";
+        QTest::newRow("file whose name holds \\") << "x\\y" << "x\\y";
+        QTest::newRow("nothing holds it") << "none\\f.txt" << "none/f.txt";
+        QTest::newRow("dots") << ".\\sub\\..\\bs\\dir" << "bs\\dir";
+    }
+    void pathsAreSpeltAsOnTheDisk()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, spelling);
+        Workstation station;
+        QVERIFY(QDir().mkpath("Sub/Inner") && QDir().mkpath("bs/dir") && QDir().mkpath("bs\\dir"));
+        writeFile("x\\y", "");
+        const QString folder = GetCurrentDirectory();
+        QCOMPARE(resolvePath(path), folder + '/' + spelling);
+        QCOMPARE(resolvePath(folder + '\\' + path), folder + '/' + spelling);
+    }
+
     void statementsReportTheirOutcome()
     {
         Workstation station;

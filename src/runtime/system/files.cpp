@@ -7,30 +7,66 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 QString GetCurrentDirectory()
 {
     return QDir::currentPath();
 }
 
-static QString spellingIn(const QDir &folder, const QString &name)
+namespace {
+
+// The entry of the folder that the name matches, exactly or else without regard to letter case.
+std::optional<QString> entryIn(const QString &folder, const QString &name)
 {
-    if (folder.exists(name))
+    if (QFileInfo::exists(folder + '/' + name))
         return name;
-    for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::Hidden)) {
+    for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     }
-    return name;
+    return std::nullopt;
 }
 
+// How many of the names make the next entry beneath the folder, and its spelling: the most of
+// them, joined with "\", that an entry holds, provided it is a folder when names are left after
+// it; otherwise the first name alone, as it stands.
+std::pair<qsizetype, QString> nextEntry(const QString &folder, const QStringList &names)
+{
+    for (qsizetype count = names.size(); count > 0; --count) {
+        const QString name = names.first(count).join('\\');
+        if (name.isEmpty() || name == "." || name == "..")
+            break;
+        const std::optional<QString> entry = entryIn(folder, name);
+        if (entry && (count == names.size() || QFileInfo(folder + '/' + *entry).isDir()))
+            return {count, *entry};
+    }
+    return {1, names.first()};
+}
+
+} // namespace
+
+// A name cannot hold "/", so "/" always separates; names are matched one by one against the
+// folders that exist, so that a "\" separates only where no entry holds it.
 QString resolvePath(const QString &path)
 {
-    const QString absolute = QDir::current().absoluteFilePath(QString(path).replace('\\', '/'));
-    QString resolved;
-    for (const QString &name : QDir::cleanPath(absolute).split('/', Qt::SkipEmptyParts))
-        resolved += '/' + spellingIn(QDir(resolved + '/'), name);
-    return resolved;
+    QStringList resolved;
+    if (!path.startsWith('/') && !path.startsWith('\\'))
+        resolved = QDir::currentPath().split('/', Qt::SkipEmptyParts);
+    for (const QString &part : path.split('/', Qt::SkipEmptyParts)) {
+        QStringList names = part.split('\\');
+        while (!names.isEmpty()) {
+            const auto [count, entry] = nextEntry('/' + resolved.join('/'), names);
+            names.remove(0, count);
+            if (entry == "..") {
+                if (!resolved.isEmpty())
+                    resolved.removeLast();
+            } else if (!entry.isEmpty() && entry != ".") {
+                resolved << entry;
+            }
+        }
+    }
+    return '/' + resolved.join('/');
 }
 
 bool FileExists(const QString &path)
