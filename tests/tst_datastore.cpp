@@ -121,6 +121,18 @@ private slots:
         QCOMPARE(query(select), QStringList({"6|it's|NULL|0", "10|a|1.01|0"}));
     }
 
+    void valueSetBackIsNoChange()
+    {
+        list->SetItem(4, "name", "x");
+        list->SetItem(4, "price", "2");
+        list->SetItem(4, "name", "a");
+        list->SetItem(4, "price", "10.1");
+        QCOMPARE(list->ModifiedCount(), 0);
+        refuseStatement("UPDATE ON item");
+        QVERIFY(sqlca.commitIf(list->Update() == 1));
+        QCOMPARE(station->takeMessages(), {});
+    }
+
     void writeThatTouchesNoRowFails()
     {
         run("DELETE FROM item");
@@ -157,6 +169,23 @@ private slots:
         QCOMPARE(list->GetItemString(2500, "name"), "item2500");
         QCOMPARE(evaluate("sum(price for all)", 0), "3126250");
         QCOMPARE(query("SELECT name FROM item WHERE id = 1500"), {longName});
+    }
+
+    void valuesAroundTheFirstBufferLengthReadBackWhole_data()
+    {
+        // The first buffer of a VARCHAR(50) column holds 150 bytes and the terminating zero.
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("fits") << 150;
+        QTest::newRow("one byte over") << 151;
+        QTest::newRow("two bytes over") << 152;
+    }
+    void valuesAroundTheFirstBufferLengthReadBackWhole()
+    {
+        QFETCH(int, bytes);
+        run("DELETE FROM item");
+        addItem(1, QString(bytes, 'n'));
+        QCOMPARE(list->Retrieve(october), 1);
+        QCOMPARE(list->GetItemString(1, "name"), QString(bytes, 'n'));
     }
 
     void valuesOfEveryKind_data()
