@@ -26,6 +26,11 @@ class TestPrinter : public QObject
     std::optional<Workstation> station;
 
     QString lpoptions(const QStringList &arguments) { return server->run("lpoptions", arguments); }
+    // Sets the paper of the FORMS queue's description, as its administrator does on the server.
+    void setDescriptionPaper(const QString &paper)
+    {
+        server->run("lpadmin", {"-p", "FORMS", "-o", "PageSize=" + paper});
+    }
 
     // "name|driver|port|paper|size|default"
     static QString listed(DataWindow *list, int row)
@@ -96,21 +101,29 @@ private slots:
 
     void listShowsDriverPortAndPaper_data()
     {
+        QTest::addColumn<QString>("formsDescription");
         QTest::addColumn<QString>("formsPaper");
         QTest::addColumn<QString>("plainPaper");
         QTest::addColumn<QString>("formsRow");
         QTest::addColumn<QString>("plainRow");
-        QTest::newRow("the printers' own") << "" << "" << "9|2100×2970|" << "9|2100×2970|1";
+        QTest::newRow("the printers' own")
+            << "A4" << "" << "" << "9|2100×2970|" << "9|2100×2970|1";
+        QTest::newRow("the printer's own of its own size")
+            << "Custom.241x177.8mm" << "" << "" << "256|2410×1778|" << "9|2100×2970|1";
         QTest::newRow("the user's, one unreadable")
-            << "Custom.241x177.8mm" << "Bogus" << "256|2410×1778|" << "||1";
-        QTest::newRow("standard ones") << "A5" << "Letter" << "11|1480×2100|" << "1|2159×2794|1";
+            << "A4" << "Custom.241x177.8mm" << "Bogus" << "256|2410×1778|" << "||1";
+        QTest::newRow("the user's before the printer's")
+            << "Custom.241x177.8mm" << "A5" << "Letter" << "11|1480×2100|" << "1|2159×2794|1";
     }
     void listShowsDriverPortAndPaper()
     {
+        QFETCH(QString, formsDescription);
         QFETCH(QString, formsPaper);
         QFETCH(QString, plainPaper);
         QFETCH(QString, formsRow);
         QFETCH(QString, plainRow);
+        setDescriptionPaper(formsDescription);
+        const auto restore = qScopeGuard([this] { setDescriptionPaper("A4"); });
         lpoptions({"-d", "PLAIN"});
         if (!formsPaper.isEmpty()) {
             lpoptions({"-p", "FORMS", "-o", "PageSize=" + formsPaper});
@@ -130,23 +143,32 @@ private slots:
 
     void chosenPrinterBecomesTheDefault()
     {
+        // The default marks of both rows after each step.
         QStringList defaults;
         int current = 0;
         respond<w_print2>(nullptr, [&](w_print2 *window) {
-            defaults << listed(window->dw_list, 2).section('|', 5);
+            const auto marks = [&] {
+                defaults << listed(window->dw_list, 1).section('|', 5) + ","
+                                + listed(window->dw_list, 2).section('|', 5);
+            };
+            marks();
             window->dw_list->ScrollToRow(2);
             click(window->cb_2);
-            defaults << listed(window->dw_list, 2).section('|', 5);
+            marks();
             current = window->dw_list->GetRow();
+            QCOMPARE(n_printer().of_getpbprinter(), "PLAIN");
+            window->dw_list->ScrollToRow(1);
+            click(window->cb_2);
+            marks();
         });
-        QCOMPARE(defaults, QStringList({"", "1"}));
+        QCOMPARE(defaults, QStringList({",", ",1", "1,"}));
         QCOMPARE(current, 2);
         QCOMPARE(station->takeMessages(), {});
-        QVERIFY(server->run("lpstat", {"-d"}).contains("PLAIN"));
+        QVERIFY(server->run("lpstat", {"-d"}).contains("FORMS"));
 
         // Read afresh: another program's choice counts at once.
-        lpoptions({"-d", "FORMS"});
-        QCOMPARE(n_printer().of_getpbprinter(), "FORMS");
+        lpoptions({"-d", "PLAIN"});
+        QCOMPARE(n_printer().of_getpbprinter(), "PLAIN");
     }
 
     void withoutPrintersTheButtonsDoNothing()
@@ -178,13 +200,23 @@ private slots:
         const QString a4 = "9|2100×2970";
         QTest::newRow("the forms") << 1 << "241" << "177.8" << set << "256|2410×1778";
         QTest::newRow("whole millimetres") << 1 << " 210 " << "140" << set << "256|2100×1400";
+        QTest::newRow("two decimals, rounded") << 1 << "100.06" << "150.04" << set
+                                               << "256|1001×1500";
+        // FORMS takes 36 to 3000 points: 12.7 to 1058.33 mm.
+        QTest::newRow("the smallest and largest it takes")
+            << 1 << "12.7" << "1058.3" << set << "256|127×10583";
+        const QString notTaken = "提示: 设置失败,可能打印机不支持自定义纸张!";
+        QTest::newRow("too narrow") << 1 << "12.6" << "177.8" << notTaken << a4;
+        QTest::newRow("a tenth too long") << 1 << "241" << "1058.4" << notTaken << a4;
+        QTest::newRow("five metres wide") << 1 << "5000" << "177.8" << notTaken << a4;
+        QTest::newRow("a twentieth of a millimetre") << 1 << "0.05" << "0.05" << notTaken << a4;
+        QTest::newRow("a kilometre long") << 1 << "241" << "999999" << notTaken << a4;
         QTest::newRow("zero width") << 1 << "0" << "177.8" << badWidth << a4;
         QTest::newRow("negative width") << 1 << "-5" << "177.8" << badWidth << a4;
         QTest::newRow("no number") << 1 << "abc" << "0" << badWidth << a4;
         QTest::newRow("empty width") << 1 << "" << "177.8" << badWidth << a4;
         QTest::newRow("zero length") << 1 << "241" << "0" << "错误: 非法打印纸长度!" << a4;
-        QTest::newRow("no sizes of its own")
-            << 2 << "241" << "177.8" << "提示: 设置失败,可能打印机不支持自定义纸张!" << a4;
+        QTest::newRow("no sizes of its own") << 2 << "241" << "177.8" << notTaken << a4;
     }
     void customPaper()
     {
@@ -234,6 +266,27 @@ private slots:
         const PdfWord after = wordOf(printInvoice().value(0), "132050620011");
         QVERIFY(qAbs(after.box.left() - before.box.left() - 2500) < 10);
         QVERIFY(qAbs(after.box.top() - before.box.top() - 2000) < 10);
+    }
+
+    // Set on the print server only: the user has chosen no paper.
+    void invoicePrintsOnThePrintersOwnPaper()
+    {
+        enterCompany();
+        setDescriptionPaper("Custom.241x177.8mm");
+        const auto restore = qScopeGuard([this] { setDescriptionPaper("A4"); });
+        lpoptions({"-d", "FORMS"});
+        QVERIFY(!printInvoice().isEmpty());
+        const QSizeF paper = pdfPageSizes(server->outputFile("FORMS")).value(0);
+        QVERIFY2(qAbs(paper.width() - 241) < 0.2 && qAbs(paper.height() - 177.8) < 0.2,
+                 qPrintable(QString("%1 x %2").arg(paper.width()).arg(paper.height())));
+
+        // The print set-up dialog opens on it too.
+        QSizeF offered;
+        station->onDialog = [&](const DialogRequest &request) {
+            offered = request.printer->pageLayout().pageSize().size(QPageSize::Millimeter);
+        };
+        respond<w_print2>(nullptr, [&](w_print2 *window) { click(window->cb_3); });
+        QCOMPARE(offered.toSize(), QSize(241, 178));
     }
 
     void cancelledPageSetupWritesNothing()

@@ -1,8 +1,11 @@
 #include "runtime/system/printers.h"
 
+#include <QFile>
 #include <QLibrary>
+#include <QSize>
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
 
 #include <span>
 
@@ -132,6 +135,58 @@ auto askPrinter(cups_dest_t *dest, Read read)
     return answer;
 }
 
+// The paper that the printer's description (PPD) takes by default. The server names a default
+// of the printer's own size "unknown" over IPP; its description still names it. CUPS keeps the
+// calls that read a description as deprecated ones.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+std::optional<Paper> descriptionPaper(const cups_dest_t *dest)
+{
+    const char *file = CUPS(cupsGetPPD2)(CUPS_HTTP_DEFAULT, dest->name);
+    if (!file)
+        return std::nullopt;
+    ppd_file_t *description = CUPS(ppdOpenFile)(file);
+    QFile::remove(QString::fromLocal8Bit(file));
+    if (!description)
+        return std::nullopt;
+    const ppd_option_t *pageSize = CUPS(ppdFindOption)(description, "PageSize");
+    const std::optional<Paper> paper =
+        pageSize ? paperNamed(QString::fromUtf8(pageSize->defchoice)) : std::nullopt;
+    CUPS(ppdClose)(description);
+    return paper;
+}
+#pragma GCC diagnostic pop
+
+// Whether the printer offers the paper: a standard one by its name among the printer's papers,
+// one of one's own sizes within the range that stands among them (custom_min_..., custom_max_...).
+bool offers(cups_dest_t *dest, const Paper &paper)
+{
+    return askPrinter(dest, [dest, &paper](cups_dinfo_t *info) {
+        ipp_attribute_t *media =
+            CUPS(cupsFindDestSupported)(CUPS_HTTP_DEFAULT, dest, info, "media");
+        // In hundredths of a millimetre.
+        std::optional<QSize> smallest;
+        std::optional<QSize> largest;
+        for (int i = 0; i < CUPS(ippGetCount)(media); ++i) {
+            const char *name = CUPS(ippGetString)(media, i, nullptr);
+            const pwg_media_t *size = CUPS(pwgMediaForPWG)(name);
+            if (!size)
+                continue;
+            if (qstrncmp(name, "custom_min_", 11) == 0)
+                smallest = QSize(size->width, size->length);
+            else if (qstrncmp(name, "custom_max_", 11) == 0)
+                largest = QSize(size->width, size->length);
+            else if (paper.code != userPaperCode && paperOf(size).code == paper.code)
+                return true;
+        }
+        if (paper.code != userPaperCode || !smallest || !largest)
+            return false;
+        const QSize wanted(paper.width * 10, paper.length * 10);
+        return wanted.width() >= smallest->width() && wanted.width() <= largest->width()
+               && wanted.height() >= smallest->height() && wanted.height() <= largest->height();
+    });
+}
+
 } // namespace
 
 std::optional<QStringList> printerNames()
@@ -190,45 +245,22 @@ std::optional<Paper> printerPaper(const QString &name)
         if (const QString paper = option(dest, own); !paper.isEmpty())
             return paperNamed(paper);
     }
-    return askPrinter(dest, [dest](cups_dinfo_t *info) -> std::optional<Paper> {
-        ipp_attribute_t *media = CUPS(cupsFindDestDefault)(CUPS_HTTP_DEFAULT, dest, info, "media");
-        if (!media)
-            return std::nullopt;
-        return paperNamed(QString::fromUtf8(CUPS(ippGetString)(media, 0, nullptr)));
-    });
-}
-
-QList<int> paperCodes(const QString &name)
-{
-    const Destinations destinations;
-    cups_dest_t *dest = destinations.find(name);
-    if (!dest)
-        return {};
-    return askPrinter(dest, [dest](cups_dinfo_t *info) {
-        QList<int> codes;
-        ipp_attribute_t *media =
-            CUPS(cupsFindDestSupported)(CUPS_HTTP_DEFAULT, dest, info, "media");
-        for (int i = 0; i < CUPS(ippGetCount)(media); ++i) {
-            // The range of its own sizes stands among the papers: custom_min_..., custom_max_...
-            const QString paperName = QString::fromUtf8(CUPS(ippGetString)(media, i, nullptr));
-            const std::optional<Paper> paper = paperNamed(paperName);
-            const int code = paperName.startsWith("custom_min_") ? userPaperCode
-                             : paper && paper->code != userPaperCode ? paper->code
-                                                                     : 0;
-            if (code != 0 && !codes.contains(code))
-                codes << code;
-        }
-        return codes;
-    });
+    const std::optional<Paper> serverPaper =
+        askPrinter(dest, [dest](cups_dinfo_t *info) -> std::optional<Paper> {
+            ipp_attribute_t *media =
+                CUPS(cupsFindDestDefault)(CUPS_HTTP_DEFAULT, dest, info, "media");
+            if (!media)
+                return std::nullopt;
+            return paperNamed(QString::fromUtf8(CUPS(ippGetString)(media, 0, nullptr)));
+        });
+    return serverPaper ? serverPaper : descriptionPaper(dest);
 }
 
 bool setPrinterPaper(const QString &name, const Paper &paper)
 {
-    if (!paperCodes(name).contains(paper.code))
-        return false;
     const Destinations destinations;
     cups_dest_t *dest = destinations.find(name);
-    if (!dest)
+    if (!dest || !offers(dest, paper))
         return false;
     // The printer's description and the job both know the paper by this option.
     dest->num_options = CUPS(cupsRemoveOption)("media", dest->num_options, &dest->options);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QStringList>
 
 #include <optional>
@@ -39,12 +38,11 @@ int setDefaultPrinter(const QString &name);
 
 std::optional<PrinterFacts> printerFacts(const QString &name);
 
-// The paper that the printer takes when a job names none.
+// The paper that the printer takes when a job names none: the user's choice, else the server's,
+// else the default of the printer's description.
 std::optional<Paper> printerPaper(const QString &name);
-// The codes of the papers the printer offers; 256 among them when it takes sizes of one's own.
-QList<int> paperCodes(const QString &name);
 // Makes the paper the printer's default. False, with nothing written, when the printer does not
-// offer it.
+// offer it: a standard paper it does not list, or a size of one's own outside the range it takes.
 bool setPrinterPaper(const QString &name, const Paper &paper);
 
 // 1 portrait, 2 landscape.
