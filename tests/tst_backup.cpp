@@ -58,6 +58,16 @@ class TestBackup : public QObject
         other.disconnect();
     }
 
+    // A copy of the database, changed by the statement.
+    static void changedDatabase(const QString &file, const QString &change)
+    {
+        QVERIFY(QFile::copy("TUVO.mdb", file));
+        Transaction other;
+        QCOMPARE(other.connectTo("DRIVER=SQLite3;Database=" + file), 0);
+        QVERIFY(other.commitIf(other.executeImmediate(change) == 0));
+        other.disconnect();
+    }
+
     static void damage(const QString &file, qint64 offset, const QByteArray &bytes)
     {
         QFile database(file);
@@ -236,14 +246,19 @@ private slots:
     void failedBackupLeavesNoFile_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("no such folder") << "none/20051026TUVO.mdb";
-        QTest::newRow("a folder") << "backup/folder";
-        QTest::newRow("the database itself") << "./tuvo.MDB";
+        QTest::addColumn<bool>("damaged"); // the database
+        QTest::newRow("no such folder") << "none/20051026TUVO.mdb" << false;
+        QTest::newRow("a folder") << "backup/folder" << false;
+        QTest::newRow("the database itself") << "./tuvo.MDB" << false;
+        QTest::newRow("a damaged database") << "backup/20051026TUVO.mdb" << true;
     }
     void failedBackupLeavesNoFile()
     {
         QFETCH(QString, target);
+        QFETCH(bool, damaged);
         QVERIFY(QDir().mkdir("backup/folder"));
+        if (damaged)
+            damage("TUVO.mdb", 2 * 4096, QByteArray(4096, '\x5a'));
         const QStringList before = files(".");
         auto *backup = station->openSheet<w_backup>();
         backup->sle_1->setText(target);
@@ -257,21 +272,38 @@ private slots:
     void restoreTakesOnlyADatabaseOfThisSystem_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("change"); // made to a copy of the database: changedTUVO.mdb
         QTest::addColumn<QString>("message");
         const QString refused = "提示: 数据库还原失败!";
-        QTest::newRow("damaged") << "backup/damagedTUVO.mdb" << refused;
-        QTest::newRow("cut short") << "backup/shortTUVO.mdb" << refused;
-        QTest::newRow("text") << "backup/textTUVO.mdb" << refused;
-        QTest::newRow("another program's") << "backup/otherTUVO.mdb" << refused;
-        QTest::newRow("missing") << "backup/noneTUVO.mdb" << refused;
-        QTest::newRow("the database itself") << "./TUVO.mdb" << refused;
-        QTest::newRow("a link to it") << "backup/linkTUVO.mdb" << refused;
-        QTest::newRow("name in capitals") << "backup/goodTUVO.MDB" << "提示: 文件不正确，请重新选择!";
+        const QString changed = "backup/changedTUVO.mdb";
+        QTest::newRow("damaged") << "backup/damagedTUVO.mdb" << "" << refused;
+        QTest::newRow("cut short") << "backup/shortTUVO.mdb" << "" << refused;
+        QTest::newRow("text") << "backup/textTUVO.mdb" << "" << refused;
+        QTest::newRow("another program's") << "backup/otherTUVO.mdb" << "" << refused;
+        QTest::newRow("missing") << "backup/noneTUVO.mdb" << "" << refused;
+        QTest::newRow("the database itself") << "./TUVO.mdb" << "" << refused;
+        QTest::newRow("a link to it") << "backup/linkTUVO.mdb" << "" << refused;
+        QTest::newRow("name in capitals") << "backup/goodTUVO.MDB" << ""
+                                          << "提示: 文件不正确，请重新选择!";
+        QTest::newRow("no price") << changed << "ALTER TABLE fpxx DROP COLUMN cjhjxx" << refused;
+        QTest::newRow("no void mark") << changed << "ALTER TABLE fpxx DROP COLUMN zfbz" << refused;
+        QTest::newRow("no next number")
+            << changed << "ALTER TABLE dj_nsrxx_gs DROP COLUMN fpks" << refused;
+        QTest::newRow("no passwords")
+            << changed << "ALTER TABLE usermanager DROP COLUMN userpass" << refused;
+        QTest::newRow("no user") << changed << "DELETE FROM usermanager" << refused;
+        QTest::newRow("no user in use")
+            << changed << "UPDATE usermanager SET inuse = '0'" << refused;
+        QTest::newRow("no password set") << changed << "UPDATE usermanager SET userpass = NULL"
+                                         << refused;
     }
     void restoreTakesOnlyADatabaseOfThisSystem()
     {
         QFETCH(QString, file);
+        QFETCH(QString, change);
         QFETCH(QString, message);
+        if (!change.isEmpty())
+            changedDatabase(file, change);
         const QByteArray database = readFile("TUVO.mdb");
         QVERIFY(database.size() > 8 * 4096);
         writeFile("backup/damagedTUVO.mdb", database);
@@ -293,6 +325,92 @@ private slots:
         QCOMPARE(readFile("TUVO.mdb"), database);
         QCOMPARE(files("."), before);
         QCOMPARE(query("SELECT userid FROM usermanager"), {"admin"});
+    }
+
+    // What SQLite has not yet written into the chosen file lies beside it; opening the file would
+    // write it in.
+    void restoreLeavesTheChosenFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("companion");
+        QTest::newRow("rollback journal") << "-journal";
+        QTest::newRow("write-ahead log") << "-wal";
+    }
+    void restoreLeavesTheChosenFileAsItWas()
+    {
+        QFETCH(QString, companion);
+        QVERIFY(QFile::copy("TUVO.mdb", "writing.mdb"));
+        Transaction writer;
+        const QString mode = companion == "-wal" ? ";JournalMode=WAL" : "";
+        QCOMPARE(writer.connectTo("DRIVER=SQLite3;Database=writing.mdb" + mode), 0);
+        QCOMPARE(writer.execute("UPDATE usermanager SET username = ?", {"改过"}), 0);
+        if (companion == "-wal")
+            QCOMPARE(writer.commit(), 0);
+        QVERIFY(QFile::exists("writing.mdb" + companion));
+        QVERIFY(QFile::copy("writing.mdb", "backup/chosenTUVO.mdb"));
+        QVERIFY(QFile::copy("writing.mdb" + companion, "backup/chosenTUVO.mdb" + companion));
+        writer.disconnect();
+        QVERIFY(QFile::remove("writing.mdb"));
+        const QByteArray chosen = readFile("backup/chosenTUVO.mdb");
+        const QByteArray beside = readFile("backup/chosenTUVO.mdb" + companion);
+        const QByteArray database = readFile("TUVO.mdb");
+        const QStringList before = files(".");
+
+        QCOMPARE(restoreFrom("backup/chosenTUVO.mdb"),
+                 QStringList({question, "提示: 数据库还原失败!"}));
+        QCOMPARE(readFile("backup/chosenTUVO.mdb"), chosen);
+        QCOMPARE(readFile("backup/chosenTUVO.mdb" + companion), beside);
+        QCOMPARE(readFile("TUVO.mdb"), database);
+        QCOMPARE(files("."), before);
+    }
+
+    // A file that was written in write-ahead-log mode and closed has no log beside it.
+    void restoredDatabaseIsInRollbackJournalMode()
+    {
+        QVERIFY(QFile::copy("TUVO.mdb", "backup/walTUVO.mdb"));
+        Transaction writer;
+        QCOMPARE(writer.connectTo("DRIVER=SQLite3;Database=backup/walTUVO.mdb;JournalMode=WAL"), 0);
+        QVERIFY(writer.commitIf(writer.execute("UPDATE usermanager SET username = ?", {"改过"})
+                                == 0));
+        writer.disconnect();
+        QCOMPARE(files("backup"), {"walTUVO.mdb"});
+
+        QCOMPARE(restoreFrom("backup/walTUVO.mdb"),
+                 QStringList({question, "提示: 数据库还原成功!"}));
+        QCOMPARE(query("SELECT username FROM usermanager"), {"改过"});
+        QCOMPARE(query("PRAGMA journal_mode"), {"delete"});
+        QCOMPARE(files(".").filter("TUVO.mdb-"), {});
+    }
+
+    // A copy broken off by the end of the program leaves its temporary file beside the target.
+    void nextCopyRemovesWhatABrokenOffOneLeft_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+    void nextCopyRemovesWhatABrokenOffOneLeft()
+    {
+        QFETCH(bool, restoring);
+        const QString target = restoring ? "TUVO.mdb" : "backup/20051026TUVO.mdb";
+        const QString left = target + ".qWeRtY";
+        const QStringList others = {target + ".qWeRt", target + ".qWeRtYu", target + ".qWe4tY",
+                                    target + "-qWeRtY",
+                                    QString(target).replace("TUVO", "tuvo") + ".qWeRtY",
+                                    QString(target).replace("TUVO", "xTUVO") + ".qWeRtY"};
+        const QByteArray partial = readFile("TUVO.mdb").first(4096);
+        for (const QString &file : others + QStringList{left})
+            writeFile(file, partial);
+
+        if (restoring) {
+            deliveredDatabase("backup/oldTUVO.mdb", "Old-pass");
+            QCOMPARE(restoreFrom("backup/oldTUVO.mdb").last(), "提示: 数据库还原成功!");
+        } else {
+            click(station->openSheet<w_backup>()->cb_1);
+            QCOMPARE(station->takeMessages(), {"提示: 信息备份成功!"});
+        }
+        QVERIFY(!QFile::exists(left));
+        for (const QString &file : others)
+            QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 
     void restoreWaitsForTheOtherSheetsAndTheAnswer()

@@ -7,6 +7,8 @@
 #include "runtime/system/profile.h"
 #include "runtime/windows/windowregistry.h"
 
+#include <QFile>
+
 QString databasePath()
 {
     return gs_path + "/" + databaseFile;
@@ -18,9 +20,18 @@ QString backupFolder()
     return chosen.isEmpty() ? gs_path + "/backup" : chosen;
 }
 
+// Every table and column of the delivered schema, which the upgrade at the next start-up changes
+// only in the types of columns, and a user who can log in.
 bool isSystemDatabase(const QString &path)
 {
-    return isIntactDatabase(path, systemTables);
+    static const DatabaseContents system = [] {
+        QFile schema(":/db/schema.sql");
+        return DatabaseContents{
+            .schema = schema.open(QIODevice::ReadOnly) ? QString::fromUtf8(schema.readAll()) : "",
+            .rowQuery = "SELECT userid FROM usermanager"
+                        " WHERE inuse = '1' AND userpass IS NOT NULL"};
+    }();
+    return isIntactDatabase(path, system);
 }
 
 bool reconnect()

@@ -11,7 +11,7 @@ QString databasePath();
 // The folder for backups: the one last chosen, or backup in the start directory.
 QString backupFolder();
 
-// The file is a database of this system, and SQLite finds it intact.
+// The file is a database of this system that someone can log in to, and SQLite finds it intact.
 bool isSystemDatabase(const QString &path);
 
 // Connects sqlca as start-up does. When that fails, the operator is told why, as at start-up,

@@ -18,8 +18,6 @@
 
 namespace {
 
-const char restoreFailed[] = "数据库还原失败!";
-
 // The database as it was, under a name that this window can restore.
 bool keepSafetyCopy()
 {
@@ -61,8 +59,10 @@ void w_restore::chooseFile()
     cb_1->setEnabled(chosen);
 }
 
-// The chosen file is checked before anything is touched. The open sheets, the globals and the
-// frame's title keep what they read from the database that is replaced.
+// The chosen file is read only as the copy that is to replace the database file: the copy is
+// checked before anything is touched, and the database is kept before it is replaced. The open
+// sheets, the globals and the frame's title keep what they read from the database that is
+// replaced.
 void w_restore::restore()
 {
     if (otherSheetIsOpen()) {
@@ -80,15 +80,13 @@ void w_restore::restore()
         != 1) {
         return;
     }
-    if (isSameFile(source, databasePath()) || !isSystemDatabase(source)) {
-        MessageBox(noticeTitle, restoreFailed);
-        return;
-    }
 
     sqlca.disconnect();
-    const bool restored =
-        keepSafetyCopy() && copyDatabaseFile(source, databasePath(), isSystemDatabase) == 1;
-    MessageBox(noticeTitle, restored ? "数据库还原成功!" : restoreFailed);
+    const bool restored = copyDatabaseFile(source, databasePath(), [](const QString &copy) {
+                              return isSystemDatabase(copy) && keepSafetyCopy();
+                          })
+                          == 1;
+    MessageBox(noticeTitle, restored ? "数据库还原成功!" : "数据库还原失败!");
     reconnect();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 // The files of the start directory, which stays the current directory for the whole run.
 
 // The workstation's settings: alert threshold, print margins, last folders.
@@ -12,7 +10,3 @@ inline constexpr char supportFile[] = "support.ini";
 inline constexpr char connectionFile[] = "connection.ini";
 inline constexpr char dataSourceFile[] = "odbc.ini";
 inline constexpr char databaseFile[] = "TUVO.mdb";
-
-// The tables that make a database file one of this system's.
-inline const QStringList systemTables = {"fpxx",      "dj_nsrxx_gs", "fpgmjl",       "usermanager",
-                                         "cartype",   "ObjectID",    "SystemSetting"};

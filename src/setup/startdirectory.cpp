@@ -2,12 +2,12 @@
 
 #include "app/startfiles.h"
 #include "common/password.h"
+#include "runtime/database/databasefile.h"
 #include "runtime/system/files.h"
 #include "runtime/system/text.h"
 #include "runtime/database/transaction.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace {
@@ -53,19 +53,6 @@ QString deliver(const QString &name)
     });
 }
 
-bool runScript(Transaction &transaction, const QString &script, const Values &parameters = {})
-{
-    static const QRegularExpression comment("--.*");
-    for (const QString &statement : QString(readResource(script)).remove(comment).split(';')) {
-        const Values arguments = statement.contains('?') ? parameters : Values{};
-        if (!statement.trimmed().isEmpty()
-            && transaction.execute(statement.trimmed(), arguments) != Transaction::Success) {
-            return false;
-        }
-    }
-    return true;
-}
-
 QString fillDatabase(const QFile &file, const QString &adminPassword)
 {
     // The login window trims what is typed and takes no more than the limit.
@@ -80,8 +67,9 @@ QString fillDatabase(const QFile &file, const QString &adminPassword)
     const bool filled =
         transaction.connectTo("DRIVER=SQLite3;Database=" + QFileInfo(file).fileName())
             == Transaction::Success
-        && runScript(transaction, "db/schema.sql")
-        && runScript(transaction, "db/first_user.sql", {"管理员", *hash})
+        && executeScript(transaction, QString::fromUtf8(readResource("db/schema.sql")))
+        && executeScript(transaction, QString::fromUtf8(readResource("db/first_user.sql")),
+                         {"管理员", *hash})
         && transaction.commit() == Transaction::Success;
     const QString error = filled ? QString() : "database error: " + transaction.SQLErrText;
     transaction.disconnect();

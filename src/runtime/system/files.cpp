@@ -1,6 +1,7 @@
 #include "runtime/system/files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
@@ -103,6 +104,19 @@ void syncFolder(const QString &folder)
     }
 }
 
+// What an earlier copy onto the target left when the program ended during it: the temporary
+// file, named as below.
+void removeBrokenOffCopies(const QFileInfo &target)
+{
+    const QRegularExpression temporary("\\A" + QRegularExpression::escape(target.fileName())
+                                       + "\\.[A-Za-z]{6}\\z");
+    QDir folder = target.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (temporary.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
 } // namespace
 
 int FileCopy(const QString &source, const QString &target, bool replace,
@@ -115,6 +129,7 @@ int FileCopy(const QString &source, const QString &target, bool replace,
     if (to.isDir() || (to.exists() && !replace))
         return -2;
 
+    removeBrokenOffCopies(to);
     QTemporaryFile copy(to.absoluteFilePath() + ".XXXXXX");
     if (!copy.open())
         return -2;
