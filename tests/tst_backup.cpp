@@ -385,20 +385,24 @@ private slots:
     void nextCopyRemovesWhatABrokenOffOneLeft_data()
     {
         QTest::addColumn<bool>("restoring");
-        QTest::newRow("backup") << false;
-        QTest::newRow("restore") << true;
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("backup") << false << "backup/";
+        QTest::newRow("restore, beside the database") << true << "";
+        QTest::newRow("restore, in the backup folder") << true << "backup/";
     }
     void nextCopyRemovesWhatABrokenOffOneLeft()
     {
         QFETCH(bool, restoring);
-        const QString target = restoring ? "TUVO.mdb" : "backup/20051026TUVO.mdb";
-        const QString left = target + ".qWeRtY";
-        const QStringList others = {target + ".qWeRt", target + ".qWeRtYu", target + ".qWe4tY",
-                                    target + "-qWeRtY",
-                                    QString(target).replace("TUVO", "tuvo") + ".qWeRtY",
-                                    QString(target).replace("TUVO", "xTUVO") + ".qWeRtY"};
+        QFETCH(QString, folder);
+        // Copies of the database, of a backup of another day and of a safety copy.
+        const QStringList left = {folder + "TUVO.mdb.qWeRtY", folder + "20051025TUVO.mdb.AbCdEf",
+                                  folder + "20051025140509TUVO.mdb.zzzzzz"};
+        const QStringList others = {
+            folder + "TUVO.mdb.qWeRt",    folder + "TUVO.mdb.qWeRtYu",  folder + "TUVO.mdb.qWe4tY",
+            folder + "TUVO.mdb-qWeRtY",   folder + "tuvo.mdb.qWeRtY",   folder + "xTUVO.mdb.qWeRtY",
+            folder + "2005TUVO.mdb.qWeRtY", folder + "oldTUVO.mdb.qWeRtY"};
         const QByteArray partial = readFile("TUVO.mdb").first(4096);
-        for (const QString &file : others + QStringList{left})
+        for (const QString &file : others + left)
             writeFile(file, partial);
 
         if (restoring) {
@@ -408,7 +412,8 @@ private slots:
             click(station->openSheet<w_backup>()->cb_1);
             QCOMPARE(station->takeMessages(), {"提示: 信息备份成功!"});
         }
-        QVERIFY(!QFile::exists(left));
+        for (const QString &file : left)
+            QVERIFY2(!QFile::exists(file), qPrintable(file));
         for (const QString &file : others)
             QVERIFY2(QFile::exists(file), qPrintable(file));
     }

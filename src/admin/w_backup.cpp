@@ -7,8 +7,11 @@
 #include "common/f_getcurrentdate.h"
 #include "runtime/database/databasefile.h"
 #include "runtime/database/transaction.h"
+#include "runtime/system/files.h"
 #include "runtime/system/profile.h"
 #include "runtime/windows/dialogs.h"
+
+#include <QFileInfo>
 
 // The date is the one at which the name is made.
 static QString backupFile(const QString &folder)
@@ -48,6 +51,7 @@ void w_backup::backUp()
 {
     const QString target = sle_1->text();
     sqlca.disconnect();
+    removeBrokenOffDatabaseCopies(QFileInfo(resolvePath(target)).path());
     const bool copied = copyDatabaseFile(databasePath(), target, isSystemDatabase) == 1;
     MessageBox(noticeTitle, copied ? "信息备份成功!" : "信息备份失败!");
     if (reconnect() && copied)

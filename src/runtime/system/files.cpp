@@ -104,20 +104,17 @@ void syncFolder(const QString &folder)
     }
 }
 
-// What an earlier copy onto the target left when the program ended during it: the temporary
-// file, named as below.
-void removeBrokenOffCopies(const QFileInfo &target)
+} // namespace
+
+void removeBrokenOffCopies(const QString &folder, const QString &namePattern)
 {
-    const QRegularExpression temporary("\\A" + QRegularExpression::escape(target.fileName())
-                                       + "\\.[A-Za-z]{6}\\z");
-    QDir folder = target.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    const QRegularExpression temporary("\\A(?:" + namePattern + ")\\.[A-Za-z]{6}\\z");
+    QDir entries(resolvePath(folder));
+    for (const QString &name : entries.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (temporary.match(name).hasMatch())
-            folder.remove(name);
+            entries.remove(name);
     }
 }
-
-} // namespace
 
 int FileCopy(const QString &source, const QString &target, bool replace,
              const std::function<bool(const QString &copy)> &check)
@@ -129,7 +126,6 @@ int FileCopy(const QString &source, const QString &target, bool replace,
     if (to.isDir() || (to.exists() && !replace))
         return -2;
 
-    removeBrokenOffCopies(to);
     QTemporaryFile copy(to.absoluteFilePath() + ".XXXXXX");
     if (!copy.open())
         return -2;

@@ -18,9 +18,12 @@ bool isSameFile(const QString &a, const QString &b);
 
 // Copies a file. The copy is written under a temporary name beside the target, is on the disk and
 // has passed `check`, when there is one, before it takes the target's name, so that a failed copy
-// leaves no part of itself and the target as it was; what a copy onto the same target left when
-// the program ended during it goes first. Returns 1; -1 when the source cannot be read; -2 when
-// the target cannot be written, or exists and `replace` is off; -3 when the check refused the
-// copy.
+// leaves no part of itself and the target as it was. Returns 1; -1 when the source cannot be
+// read; -2 when the target cannot be written, or exists and `replace` is off; -3 when the check
+// refused the copy.
 int FileCopy(const QString &source, const QString &target, bool replace,
              const std::function<bool(const QString &copy)> &check = {});
+
+// Removes the temporary files that copies ended by force left in the folder: those of FileCopy
+// onto a file whose whole name matches the pattern (a regular expression).
+void removeBrokenOffCopies(const QString &folder, const QString &namePattern);
