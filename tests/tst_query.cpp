@@ -8,7 +8,9 @@
 #include "support/invoices.h"
 #include "support/pdf.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 
 namespace {
 
@@ -29,6 +31,16 @@ QStringList listed(DataWindow *list)
                     + ' ' + list->GetItem(row, "zfbz").text();
     }
     return rows;
+}
+
+// Where a click puts the cursor before the character at `index`.
+QPoint before(QLineEdit *field, int index)
+{
+    for (int x = 0; x < field->width(); ++x) {
+        if (field->cursorPositionAt({x, field->height() / 2}) == index)
+            return {x, field->height() / 2};
+    }
+    return {};
 }
 
 QString total(DataWindow *list)
@@ -101,6 +113,38 @@ private slots:
         QCOMPARE(listed(window->dw_show), {"1 00000003 -50.5 0"});
         query(window, {2005, 10, 15}, {2005, 10, 15});
         QCOMPARE(listed(window->dw_show), {"1 00000002 100 1"});
+    }
+
+    void typedDigitsGoIntoTheDateOnceThePickerHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("window opened") << "" << "2004" << "20041026" << "20051026";
+        QTest::newRow("tab") << "tab" << "2004" << "20051026" << "20041026";
+        QTest::newRow("click on the day") << "click" << "15" << "20051026" << "20051015";
+    }
+    void typedDigitsGoIntoTheDateOnceThePickerHasTheFocus()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, typed);
+        station->openFrame();
+        press(Qt::Key_Q, Qt::AltModifier);
+        press(Qt::Key_Q);
+        auto *window = findWindow<w_fpcx>();
+        QVERIFY(window);
+        if (road == "tab") {
+            // Through the sections of the first picker.
+            for (int i = 0; i < 3; ++i)
+                press(Qt::Key_Tab);
+        } else if (road == "click") {
+            auto *field = window->uo_2->findChild<QLineEdit *>();
+            clickAt(field, before(field, int(field->text().indexOf("26")) + 1));
+        }
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTEST(window->wf_getdate(window->uo_1), "from");
+        QTEST(window->wf_getdate(window->uo_2), "to");
     }
 
     void startAfterEndIsRefusedAndNothingFoundIsSaid()

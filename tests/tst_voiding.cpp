@@ -4,6 +4,8 @@
 #include "support/input.h"
 #include "support/invoices.h"
 
+#include <QApplication>
+
 namespace {
 
 QString item(int number, const char *status)
@@ -187,6 +189,45 @@ private slots:
         // It can still be viewed.
         click(window->cb_view);
         QCOMPARE(findWindow<w_fpcx_detail>()->dw_1->GetItem(1, "objectid"), 40001);
+    }
+
+    // 发票验证 and 关闭 share their letter with the frame's menu 发票处理, and 发票查看 shares its
+    // own with 发票查询.
+    void accessKeysStayInTheSheet_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("focus");
+        QTest::newRow("opened") << "" << QStringList{"cb_4", "cb_3", "cb_4"};
+        QTest::newRow("view clicked") << "click" << QStringList{"cb_3", "cb_4", "cb_3"};
+        QTest::newRow("view by its letter") << "letter" << QStringList{"cb_3", "cb_4", "cb_3"};
+    }
+    void accessKeysStayInTheSheet()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, focus);
+        // With nothing verified, the view opens nothing.
+        if (before == "click")
+            click(window->cb_view);
+        else if (before == "letter")
+            press(Qt::Key_Q, Qt::AltModifier);
+        for (const QString &expected : focus) {
+            press(Qt::Key_C, Qt::AltModifier);
+            QVERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(focusName(), expected);
+        }
+        QVERIFY(findWindow<w_fpzf>());
+        QCOMPARE(station->takeMessages(), {});
+
+        // A letter that no control holds opens the menu; one that a single control holds
+        // presses it.
+        press(Qt::Key_E, Qt::AltModifier);
+        QWidget *menu = QApplication::activePopupWidget();
+        QCOMPARE(menu, station->openFrame()->findChild<QAction *>("m_sjdc")->menu());
+        menu->close();
+        choose(40003, "正常");
+        press(Qt::Key_Q, Qt::AltModifier);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(findWindow<w_fpcx_detail>()->dw_1->GetItem(1, "objectid"), 40003);
     }
 
     void viewShowsTheVerifiedInvoice()

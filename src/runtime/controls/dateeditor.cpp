@@ -7,9 +7,39 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace {
+
+// Typed characters go into the selected section only, so a section is selected as soon as the
+// editor has the focus, however it came: the first one (the last when the focus came backwards),
+// or the one that a click lands on.
+class SectionEdit : public QDateTimeEdit
+{
+public:
+    explicit SectionEdit(QWidget *parent)
+        : QDateTimeEdit(parent)
+    {
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QDateTimeEdit::focusInEvent(event);
+        if (!lineEdit()->hasSelectedText())
+            setSelectedSection(sectionAt(0));
+    }
+
+    // The press has placed the cursor in the section that was clicked.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease)
+            setSelectedSection(currentSection());
+        return QDateTimeEdit::eventFilter(watched, event);
+    }
+};
 
 // The locale's formats, without the weekday and the time zone, for which the field has no room.
 QString styleFormat(int style)
@@ -51,7 +81,7 @@ DateEditor::DateEditor(QWidget *parent, int style, int controlId)
     : QWidget(parent)
     , m_style(style)
     , m_controlId(controlId)
-    , m_edit(new QDateTimeEdit(this))
+    , m_edit(new SectionEdit(this))
     , m_value(Now())
 {
     auto *layout = new QHBoxLayout(this);

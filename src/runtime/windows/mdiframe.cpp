@@ -44,8 +44,8 @@ int MdiFrame::OpenSheet(const QString &className, int position, Arrangement arra
     m_sheets << sheet;
     connect(sheet, &Window::closed, this, [this, sheet] { m_sheets.removeOne(sheet); });
     listInMenu(sheet, position);
-    for (QPushButton *button : sheet->findChildren<QPushButton *>())
-        button->installEventFilter(this);
+    for (QAbstractButton *control : sheet->findChildren<QAbstractButton *>())
+        control->installEventFilter(this);
     if (arrangement == Arrangement::Filling)
         sheet->setState(Qt::WindowMaximized);
     activate(sheet);
@@ -91,22 +91,33 @@ void MdiFrame::closeEvent(QCloseEvent *event)
     Window::closeEvent(event);
 }
 
-// An access key that the menu bar shares with a button of the active sheet is the button's.
-// Left to Qt, it would open the menu and focus the button by turns.
+// An access key that a control of the active sheet holds stays in the sheet, whether or not the
+// menu bar holds it too. Held by one control, it presses that control; held by several, each press
+// moves the focus on to the next of them in tab order and presses none, as on the desktop. Left to
+// Qt, the key would go round those controls and the menu bar by turns.
 bool MdiFrame::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() != QEvent::Shortcut || !GetActiveSheet())
+    Window *sheet = GetActiveSheet();
+    if (event->type() != QEvent::Shortcut || !sheet)
         return false;
     const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
-    QList<QPushButton *> buttons = GetActiveSheet()->findChildren<QPushButton *>();
-    buttons.removeIf([&key](const QPushButton *button) {
-        return button->shortcut() != key || !button->isVisible() || !button->isEnabled();
+    QList<QAbstractButton *> holders = sheet->findChildren<QAbstractButton *>();
+    holders.removeIf([&key](const QAbstractButton *control) {
+        return control->shortcut() != key || !control->isVisible() || !control->isEnabled();
     });
-    if (buttons.size() != 1)
+    if (holders.isEmpty())
         return false;
-    // Leaving the field makes an input method hand over what is still being composed.
-    buttons.first()->setFocus(Qt::ShortcutFocusReason);
-    buttons.first()->click();
+    if (holders.size() == 1) {
+        // Leaving the field makes an input method hand over what is still being composed.
+        holders.first()->setFocus(Qt::ShortcutFocusReason);
+        holders.first()->click();
+        return true;
+    }
+    QWidget *const from = sheet->focusWidget() ? sheet->focusWidget() : sheet;
+    QWidget *next = from->nextInFocusChain();
+    while (next != from && !holders.contains(next))
+        next = next->nextInFocusChain();
+    next->setFocus(Qt::ShortcutFocusReason);
     return true;
 }
 
