@@ -37,7 +37,8 @@ private slots:
         run("INSERT INTO usermanager VALUES (2, 'clerk', ?, ?, '1', 0),"
             " (3, 'unset', '', NULL, '1', 1), (4, 'gone', '', ?, '0', 1),"
             " (5, 'plain', '', 'pw', '1', 1), (6, 'nolevel', '', ?, '1', NULL),"
-            " (7, 'paused', '', ?, '2', 1), (8, 'pending', '', ?, NULL, 1)",
+            " (7, 'paused', '', ?, '2', 1), (8, 'pending', '', ?, NULL, 1),"
+            " (9, 'emptied', '', '', '1', 1)",
             {"李明", hash, hash, hash, hash, hash});
     }
     void cleanup() { station.reset(); }
@@ -53,9 +54,14 @@ private slots:
         QTest::newRow("password never set")
             << "unset" << "pw" << "提示: 您的密码没有初始化，请联系系统管理员进行设置"
             << "sle_pass";
+        QTest::newRow("password emptied")
+            << "emptied" << "" << "提示: 您的密码没有初始化，请联系系统管理员进行设置"
+            << "sle_pass";
         QTest::newRow("wrong password") << "clerk" << "PW" << wrong << "sle_pass";
         QTest::newRow("unknown name") << "' OR ''='" << "pw" << wrong << "sle_pass";
         QTest::newRow("wrong plain password") << "plain" << "PW" << wrong << "sle_pass";
+        QTest::newRow("prefix of a plain password") << "plain" << "p" << wrong << "sle_pass";
+        QTest::newRow("no plain password") << "plain" << "" << wrong << "sle_pass";
         const char *disabled = "提示: 用户帐号已经停止使用，请联系系统管理员！";
         QTest::newRow("disabled") << "gone" << "pw" << disabled << "sle_pass";
         QTest::newRow("enabled flag 2") << "paused" << "pw" << disabled << "sle_pass";
@@ -66,7 +72,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QString, message);
+        const QStringList stored = query("SELECT userpass FROM usermanager ORDER BY objectid");
         logIn(name, password);
+        // An empty field is tried only by the button.
+        if (password.isEmpty())
+            click(findWindow<w_login>()->p_ok);
         QCOMPARE(station->takeMessages(), {message});
         QTEST(focusName(), "focus");
         QVERIFY(!findWindow<w_main>());
@@ -77,6 +87,7 @@ private slots:
         QCOMPARE(station->takeMessages(), {});
         click(findWindow<w_login>()->p_ok);
         QCOMPARE(station->takeMessages(), {message});
+        QCOMPARE(query("SELECT userpass FROM usermanager ORDER BY objectid"), stored);
     }
 
     void loginOpensTheFrameForTheUsersRights()
@@ -95,9 +106,10 @@ private slots:
         QCOMPARE(station->takeMessages().filter("剩余张数：3").size(), 1);
     }
 
+    // The blanks around a typed password do not count, neither in the text nor in its hash.
     void passwordStoredAsTextIsAcceptedAndReplacedByItsHash()
     {
-        logIn("plain", "pw");
+        logIn("plain", " pw ");
         QCOMPARE(gs_userid, "plain");
         const QString stored = query("SELECT userpass FROM usermanager WHERE userid = 'plain'")[0];
         QVERIFY2(isPasswordHash(stored), qPrintable(stored));

@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(save(window->cb_save), {"提示: 保存成功!"});
 
         const QString hash = storedPassword("clerk");
+        QVERIFY2(isPasswordHash(hash), qPrintable(hash));
         QVERIFY(verifyPassword(hash, "pw 1"));
         QCOMPARE(query("SELECT objectid, username, inuse, rightlevel FROM usermanager"
                        " WHERE userid = 'clerk'"),

@@ -27,6 +27,8 @@ bool verifyPassword(const QString &stored, const QString &password)
     const QByteArray bytes = password.toUtf8();
     if (sodium_init() < 0)
         return false;
+    if (stored.isEmpty())
+        return false;
     if (!isPasswordHash(stored)) {
         const QByteArray text = stored.toUtf8();
         return text.size() == bytes.size()

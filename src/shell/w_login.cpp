@@ -75,7 +75,8 @@ bool w_login::identifyOperator()
                                         " FROM usermanager WHERE userid = ?",
                                         {userid}, username, userpass, inuse, rightlevel)
                        == Transaction::Success;
-    if (found && userpass.isNull())
+    // An emptied password is one never set: an empty field must not let anyone in.
+    if (found && (userpass.isNull() || userpass.text().isEmpty()))
         return refuse("您的密码没有初始化，请联系系统管理员进行设置");
     if (!found || !verifyPassword(userpass.text(), Trim(sle_pass->text())))
         return refuse("密码错误，请注意是否按下了Caps Lock键!", sle_pass);
