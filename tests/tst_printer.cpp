@@ -202,12 +202,18 @@ private slots:
         QTest::newRow("whole millimetres") << 1 << " 210 " << "140" << set << "256|2100×1400";
         QTest::newRow("two decimals, rounded") << 1 << "100.06" << "150.04" << set
                                                << "256|1001×1500";
-        // FORMS takes 36 to 3000 points: 12.7 to 1058.33 mm.
-        QTest::newRow("the smallest and largest it takes")
-            << 1 << "12.7" << "1058.3" << set << "256|127×10583";
+        // FORMS takes 36 to 3000 points wide, 12.7 to 1058.33 mm, and 36 to 1500 points long,
+        // 12.7 to 529.17 mm.
+        QTest::newRow("the narrowest and longest it takes")
+            << 1 << "12.7" << "529.1" << set << "256|127×5291";
+        QTest::newRow("the widest and shortest it takes")
+            << 1 << "1058.3" << "12.7" << set << "256|10583×127";
         const QString notTaken = "提示: 设置失败,可能打印机不支持自定义纸张!";
         QTest::newRow("too narrow") << 1 << "12.6" << "177.8" << notTaken << a4;
-        QTest::newRow("a tenth too long") << 1 << "241" << "1058.4" << notTaken << a4;
+        QTest::newRow("a tenth too long") << 1 << "241" << "529.2" << notTaken << a4;
+        QTest::newRow("a tenth too wide") << 1 << "1058.4" << "177.8" << notTaken << a4;
+        QTest::newRow("as long as it is wide at most") << 1 << "241" << "1000" << notTaken << a4;
+        QTest::newRow("too short") << 1 << "241" << "12.6" << notTaken << a4;
         QTest::newRow("five metres wide") << 1 << "5000" << "177.8" << notTaken << a4;
         QTest::newRow("a twentieth of a millimetre") << 1 << "0.05" << "0.05" << notTaken << a4;
         QTest::newRow("a kilometre long") << 1 << "241" << "999999" << notTaken << a4;

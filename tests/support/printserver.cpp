@@ -71,10 +71,10 @@ QByteArray printerDescription(const QString &name, bool customSizes)
     if (customSizes) {
         ppd += R"ppd(*VariablePaperSize: True
 *MaxMediaWidth: "3000"
-*MaxMediaHeight: "3000"
+*MaxMediaHeight: "1500"
 *CustomPageSize True: "pop pop pop <</PageSize[5 -2 roll]/ImagingBBox null>>setpagedevice"
 *ParamCustomPageSize Width: 1 points 36 3000
-*ParamCustomPageSize Height: 2 points 36 3000
+*ParamCustomPageSize Height: 2 points 36 1500
 *ParamCustomPageSize WidthOffset: 3 points 0 0
 *ParamCustomPageSize HeightOffset: 4 points 0 0
 *ParamCustomPageSize Orientation: 5 int 0 0
