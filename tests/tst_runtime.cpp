@@ -107,21 +107,36 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("spelling"); // in the current folder
-        QTest::newRow("own name joined with \\") << "sub\\inner\\new.txt" << "Sub/Inner/new.txt";
-        QTest::newRow("folder whose name holds \\") << "bs\\dir\\f.txt" << "bs\\dir/f.txt";
-        QTest::newRow("in other letters") << "BS\\DIR/f.txt" << "bs\\dir/f.txt";
-        QTest::newRow("\\ after a folder") << "bs/dir\\f.txt" << "bs/dir/f.txt";
-        QTest::newRow("file whose name holds \\") << "x\\y" << "x\\y";
-        QTest::newRow("nothing holds it") << "none\\f.txt" << "none/f.txt";
-        QTest::newRow("dots") << ".\\sub\\..\\bs\\dir" << "bs\\dir";
+        QTest::addColumn<bool>("crowded");     // the folder holds 5,000 other entries
+        const auto row = [](const char *name, const QString &path, const QString &spelling,
+                            bool crowded = false) {
+            QTest::newRow(name) << path << spelling << crowded;
+        };
+        row("own name joined with \\", "sub\\inner\\new.txt", "Sub/Inner/new.txt");
+        row("folder whose name holds \\", "bs\\dir\\f.txt", "bs\\dir/f.txt");
+        row("in other letters", "BS\\DIR/f.txt", "bs\\dir/f.txt");
+        row("\\ after a folder", "bs/dir\\f.txt", "bs/dir/f.txt");
+        row("file whose name holds \\", "x\\y", "x\\y");
+        row("file whose name holds \\, before a folder", "x\\y/z", "x/y/z");
+        row("nothing holds it", "none\\f.txt", "none/f.txt");
+        row("dots", ".\\sub\\..\\bs\\dir", "bs\\dir");
+        // Each name is tried in letters of either case.
+        row("many names joined with \\", QStringList(30, "many").join('\\'),
+            QStringList(30, "Many").join('/'), true);
+        row("many dots", QString(".\\").repeated(60) + "many\\f.txt", "Many/f.txt", true);
     }
     void pathsAreSpeltAsOnTheDisk()
     {
         QFETCH(QString, path);
         QFETCH(QString, spelling);
+        QFETCH(bool, crowded);
         Workstation station;
         QVERIFY(QDir().mkpath("Sub/Inner") && QDir().mkpath("bs/dir") && QDir().mkpath("bs\\dir"));
         writeFile("x\\y", "");
+        QVERIFY(QDir().mkpath("x/y/z"));
+        QVERIFY(QDir().mkpath(QStringList(30, "Many").join('/')));
+        for (int i = 0; crowded && i < 5000; ++i)
+            writeFile(QString("many %1").arg(i), "");
         const QString folder = GetCurrentDirectory();
         QCOMPARE(resolvePath(path), folder + '/' + spelling);
         QCOMPARE(resolvePath(folder + '\\' + path), folder + '/' + spelling);

@@ -17,33 +17,53 @@ QString GetCurrentDirectory()
 
 namespace {
 
-// The entry of the folder that the name matches, exactly or else without regard to letter case.
-std::optional<QString> entryIn(const QString &folder, const QString &name)
+// The entries of the folders that a path passes through, each folder listed once, however many
+// names are tried in it.
+class Folders
 {
-    if (QFileInfo::exists(folder + '/' + name))
-        return name;
-    for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+public:
+    // The entry of the folder that the name matches, exactly or else without regard to letter
+    // case.
+    std::optional<QString> entryIn(const QString &folder, const QString &name)
+    {
+        if (QFileInfo::exists(folder + '/' + name))
+            return name;
+        auto listing = m_listings.find(folder);
+        if (listing == m_listings.end()) {
+            listing = m_listings.insert(folder, {});
+            for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden)) {
+                if (!listing->contains(entry.toCaseFolded()))
+                    listing->insert(entry.toCaseFolded(), entry);
+            }
+        }
+        const auto entry = listing->constFind(name.toCaseFolded());
+        return entry != listing->cend() ? std::optional(*entry) : std::nullopt;
     }
-    return std::nullopt;
-}
 
-// How many of the names make the next entry beneath the folder, and its spelling: the most of
-// them, joined with "\", that an entry holds, provided it is a folder when names are left after
-// it; otherwise the first name alone, as it stands.
-std::pair<qsizetype, QString> nextEntry(const QString &folder, const QStringList &names)
-{
-    for (qsizetype count = names.size(); count > 0; --count) {
-        const QString name = names.first(count).join('\\');
-        if (name.isEmpty() || name == "." || name == "..")
-            break;
-        const std::optional<QString> entry = entryIn(folder, name);
-        if (entry && (count == names.size() || QFileInfo(folder + '/' + *entry).isDir()))
-            return {count, *entry};
+    // How many of the names make the next entry beneath the folder, and its spelling: the most
+    // of them, joined with "\", that an entry holds, provided it is a folder when anything
+    // follows it in the path; otherwise the first name alone, as it stands.
+    std::pair<qsizetype, QString> nextEntry(const QString &folder, const QStringList &names,
+                                            bool lastPart)
+    {
+        for (qsizetype count = names.size(); count > 0; --count) {
+            const QString name = names.first(count).join('\\');
+            if (name.isEmpty() || name == "." || name == "..")
+                break;
+            const std::optional<QString> entry = entryIn(folder, name);
+            if (entry
+                && ((lastPart && count == names.size())
+                    || QFileInfo(folder + '/' + *entry).isDir())) {
+                return {count, *entry};
+            }
+        }
+        return {1, names.first()};
     }
-    return {1, names.first()};
-}
+
+private:
+    // Per folder: its entries by their case-folded names.
+    QHash<QString, QHash<QString, QString>> m_listings;
+};
 
 } // namespace
 
@@ -54,10 +74,13 @@ QString resolvePath(const QString &path)
     QStringList resolved;
     if (!path.startsWith('/') && !path.startsWith('\\'))
         resolved = QDir::currentPath().split('/', Qt::SkipEmptyParts);
-    for (const QString &part : path.split('/', Qt::SkipEmptyParts)) {
-        QStringList names = part.split('\\');
+    Folders folders;
+    const QStringList parts = path.split('/', Qt::SkipEmptyParts);
+    for (qsizetype part = 0; part < parts.size(); ++part) {
+        QStringList names = parts[part].split('\\');
         while (!names.isEmpty()) {
-            const auto [count, entry] = nextEntry('/' + resolved.join('/'), names);
+            const auto [count, entry] =
+                folders.nextEntry('/' + resolved.join('/'), names, part == parts.size() - 1);
             names.remove(0, count);
             if (entry == "..") {
                 if (!resolved.isEmpty())
