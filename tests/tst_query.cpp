@@ -159,6 +159,7 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::newRow("window opened") << "" << "2004" << "" << "20041026" << "20051026";
         QTest::newRow("tab") << "tab" << "2004" << "" << "20051026" << "20041026";
+        QTest::newRow("shift+tab") << "backtab" << "15" << "" << "20051015" << "20051026";
         QTest::newRow("click on the day") << "click" << "15" << "" << "20051026" << "20051015";
         QTest::newRow("message box") << "click" << "1|5" << "box" << "20051026" << "20051015";
         QTest::newRow("another program") << "click" << "1|5" << "program" << "20051026"
@@ -178,9 +179,10 @@ private slots:
         auto *window = findWindow<w_fpcx>();
         QVERIFY(window);
         if (road == "tab") {
-            // Through the sections of the first picker.
-            for (int i = 0; i < 3; ++i)
-                press(Qt::Key_Tab);
+            press(Qt::Key_Tab);
+        } else if (road == "backtab") {
+            press(Qt::Key_Tab);
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
         } else if (road == "click") {
             auto *field = window->uo_2->findChild<QLineEdit *>();
             clickAt(field, before(field, int(field->text().indexOf("26")) + 1));

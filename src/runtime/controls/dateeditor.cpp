@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -47,6 +48,22 @@ protected:
     {
         m_left = lineEdit()->hasSelectedText() ? currentSection() : NoSection;
         QDateTimeEdit::focusOutEvent(event);
+    }
+
+    // Tab and Shift+Tab move the focus on, as on the desktop. The date editor would take them to
+    // its next or previous section, as Ctrl+Right and Ctrl+Left still do.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                QAbstractSpinBox::focusNextPrevChild(key->key() == Qt::Key_Tab
+                                                     && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QDateTimeEdit::event(event);
     }
 
     // The press has placed the cursor in the section that was clicked.
