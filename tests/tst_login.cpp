@@ -106,6 +106,20 @@ private slots:
         QCOMPARE(station->takeMessages().filter("剩余张数：3").size(), 1);
     }
 
+    // The login holds no access keys: Alt with a letter types nothing into its fields.
+    void lettersWithAltTypeNothing()
+    {
+        QTRY_COMPARE(focusName(), "sle_user");
+        for (const QString &text : {"clerk", "pw"}) {
+            type(text);
+            for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M, Qt::Key_Z})
+                press(letter, Qt::AltModifier);
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(station->takeMessages(), {});
+        QCOMPARE(gs_userid, "clerk");
+    }
+
     // The blanks around a typed password do not count, neither in the text nor in its hash.
     void passwordStoredAsTextIsAcceptedAndReplacedByItsHash()
     {

@@ -1,3 +1,4 @@
+#include "admin/w_dwxx_edit.h"
 #include "invoice/w_fptx_hzfp.h"
 #include "records/w_fp_buda.h"
 #include "records/w_fpcx.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -70,6 +72,38 @@ class TestQuery : public QObject
         return findWindow<w_fpcx_buda>();
     }
 
+    // Takes the focus from the window to a box, another program or another sheet, as the operator
+    // does.
+    void goAway(const QString &away, Window *window)
+    {
+        if (away == "box") {
+            // The runtime's own box, answered with Enter once it has the focus.
+            setDialogResponder({});
+            bool answered = false;
+            QTimer::singleShot(0, [&answered] {
+                QWidget *box = QApplication::activeModalWidget();
+                answered = QTest::qWaitFor(
+                    [box] { return QGuiApplication::focusWindow() == box->windowHandle(); });
+                if (answered)
+                    press(Qt::Key_Return);
+                else
+                    box->close();
+            });
+            MessageBox("提示", "查询结束，没有找到符合要求的发票！");
+            QVERIFY(answered);
+        } else if (away == "program") {
+            QWidget other;
+            other.show();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else {
+            w_main *frame = station->openFrame();
+            frame->findChild<QAction *>("m_qyxx")->trigger();
+            QCOMPARE(frame->GetActiveSheet(), findWindow<w_dwxx_edit>());
+            // Back by its title bar.
+            clickAt(window->outerWidget(), {window->outerWidget()->width() / 2, 5});
+        }
+    }
+
 private slots:
     void init()
     {
@@ -118,31 +152,51 @@ private slots:
     void typedDigitsGoIntoTheDateOnceThePickerHasTheFocus_data()
     {
         QTest::addColumn<QString>("road");
+        // At "|" the focus goes away and comes back.
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("away");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("window opened") << "" << "2004" << "20041026" << "20051026";
-        QTest::newRow("tab") << "tab" << "2004" << "20051026" << "20041026";
-        QTest::newRow("click on the day") << "click" << "15" << "20051026" << "20051015";
+        QTest::newRow("window opened") << "" << "2004" << "" << "20041026" << "20051026";
+        QTest::newRow("tab") << "tab" << "2004" << "" << "20051026" << "20041026";
+        QTest::newRow("shift+tab") << "backtab" << "15" << "" << "20051015" << "20051026";
+        QTest::newRow("click on the day") << "click" << "15" << "" << "20051026" << "20051015";
+        QTest::newRow("message box") << "click" << "1|5" << "box" << "20051026" << "20051015";
+        QTest::newRow("another program") << "click" << "1|5" << "program" << "20051026"
+                                         << "20051015";
+        QTest::newRow("another sheet") << "click" << "1|5" << "sheet" << "20051026" << "20051015";
+        QTest::newRow("another sheet, day selected")
+            << "click" << "|5" << "sheet" << "20051026" << "20051005";
     }
     void typedDigitsGoIntoTheDateOnceThePickerHasTheFocus()
     {
         QFETCH(QString, road);
         QFETCH(QString, typed);
-        station->openFrame();
+        QFETCH(QString, away);
+        w_main *frame = station->openFrame();
         press(Qt::Key_Q, Qt::AltModifier);
         press(Qt::Key_Q);
         auto *window = findWindow<w_fpcx>();
         QVERIFY(window);
         if (road == "tab") {
-            // Through the sections of the first picker.
-            for (int i = 0; i < 3; ++i)
-                press(Qt::Key_Tab);
+            press(Qt::Key_Tab);
+        } else if (road == "backtab") {
+            press(Qt::Key_Tab);
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
         } else if (road == "click") {
             auto *field = window->uo_2->findChild<QLineEdit *>();
             clickAt(field, before(field, int(field->text().indexOf("26")) + 1));
         }
-        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QWidget *const picker = QApplication::focusWidget();
+        const QStringList parts = typed.split('|');
+        QTest::keyClicks(picker, parts.first());
+        if (parts.size() > 1) {
+            goAway(away, window);
+            // The window manager activates the frame again.
+            frame->activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), picker);
+            QTest::keyClicks(picker, parts.last());
+        }
         QTEST(window->wf_getdate(window->uo_1), "from");
         QTEST(window->wf_getdate(window->uo_2), "to");
     }

@@ -6,15 +6,18 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 namespace {
 
-// Typed characters go into the selected section only, so a section is selected as soon as the
-// editor has the focus, however it came: the first one (the last when the focus came backwards),
-// or the one that a click lands on.
+// Typed characters go into the selected section, or on after the digits typed into one. The
+// focus coming by Tab or Shift+Tab (or an access key) selects the first or the last section, and a
+// click the one that it lands on. The focus coming back from a box, another window or sheet, or a
+// pop-up finds the editor as the operator left it, so that the next digit goes where the last did.
 class SectionEdit : public QDateTimeEdit
 {
 public:
@@ -27,9 +30,40 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override
     {
-        QDateTimeEdit::focusInEvent(event);
-        if (!lineEdit()->hasSelectedText())
-            setSelectedSection(sectionAt(0));
+        const Qt::FocusReason reason = event->reason();
+        const bool arrives = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                             || reason == Qt::ShortcutFocusReason || reason == Qt::MouseFocusReason;
+        if (arrives || !m_left) {
+            QDateTimeEdit::focusInEvent(event);
+            return;
+        }
+        // Past the date editor's own handling, which would select the first section.
+        QAbstractSpinBox::focusInEvent(event);
+        if (*m_left != NoSection)
+            setSelectedSection(*m_left);
+    }
+
+    // The line edit drops its selection when another control or sheet takes the focus.
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        m_left = lineEdit()->hasSelectedText() ? currentSection() : NoSection;
+        QDateTimeEdit::focusOutEvent(event);
+    }
+
+    // Tab and Shift+Tab move the focus on, as on the desktop. The date editor would take them to
+    // its next or previous section, as Ctrl+Right and Ctrl+Left still do.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                QAbstractSpinBox::focusNextPrevChild(key->key() == Qt::Key_Tab
+                                                     && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QDateTimeEdit::event(event);
     }
 
     // The press has placed the cursor in the section that was clicked.
@@ -39,6 +73,11 @@ protected:
             setSelectedSection(currentSection());
         return QDateTimeEdit::eventFilter(watched, event);
     }
+
+private:
+    // The section that was selected when the focus left, or none while digits were being typed;
+    // unset until then.
+    std::optional<Section> m_left;
 };
 
 // The locale's formats, without the weekday and the time zone, for which the field has no room.

@@ -3,8 +3,39 @@
 #include "runtime/windows/appearance.h"
 #include "runtime/windows/units.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+
+namespace {
+
+// Sees the program's key presses; one that reaches a widget of the window has found no shortcut.
+class UnheldAccessKeys : public QObject
+{
+public:
+    explicit UnheldAccessKeys(QWidget *window)
+        : QObject(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+            || static_cast<QWidget *>(watched)->window() != parent()) {
+            return false;
+        }
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // AltGr arrives without the Alt modifier, or as Ctrl+Alt where the keyboard has none.
+        return key->modifiers().testFlag(Qt::AltModifier)
+               && !key->modifiers().testFlag(Qt::ControlModifier) && !key->text().isEmpty()
+               && key->text().front().isPrint();
+    }
+};
+
+} // namespace
 
 // What a designed size leaves for the border and the title bar. The real ones are put around
 // the rest, so that the controls fit however large they are.
@@ -111,6 +142,11 @@ void Window::setCancelButton(QPushButton *button)
         if (button->isEnabled() && button->isVisible())
             button->click();
     });
+}
+
+void Window::dropUnheldAccessKeys()
+{
+    new UnheldAccessKeys(this);
 }
 
 void Window::closeEvent(QCloseEvent *)
