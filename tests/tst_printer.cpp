@@ -234,6 +234,9 @@ private slots:
             window->dw_list->ScrollToRow(row);
             fill(window->sle_width, width);
             fill(window->sle_length, length);
+            // Letters that nothing holds type nothing.
+            for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M, Qt::Key_Z})
+                press(letter, Qt::AltModifier);
             click(window->cb_1);
             paper = listed(window->dw_list, row).section('|', 3, 4);
         });

@@ -37,7 +37,6 @@ w_login::w_login()
     connect(sle_pass, &SingleLineEdit::modified, this, &w_login::logIn);
     connect(p_ok, &Picture::clicked, this, &w_login::logIn);
     connect(p_cancel, &Picture::clicked, this, [this] { Close(this); });
-    dropUnheldAccessKeys();
 }
 
 void w_login::closing()

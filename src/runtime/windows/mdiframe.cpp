@@ -24,7 +24,6 @@ MdiFrame::MdiFrame(const WindowStyle &style, QMenuBar *menuBar)
     layout->addWidget(m_statusLine);
     m_listSeparator->setSeparator(true);
     menuBar->installEventFilter(this);
-    dropUnheldAccessKeys();
 }
 
 int MdiFrame::OpenSheet(const QString &className, int position, Arrangement arrangement)

@@ -6,25 +6,32 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QShortcut>
 
 namespace {
 
-// Sees the program's key presses; one that reaches a widget of the window has found no shortcut.
+// Sees the program's key presses. One that reaches a control of a window has found no menu item
+// or control that holds it; an Alt+letter then types nothing, as on the desktop.
 class UnheldAccessKeys : public QObject
 {
 public:
-    explicit UnheldAccessKeys(QWidget *window)
-        : QObject(window)
+    static void install()
     {
-        qApp->installEventFilter(this);
+        static QPointer<UnheldAccessKeys> installed;
+        if (!installed) {
+            installed = new UnheldAccessKeys(qApp);
+            qApp->installEventFilter(installed);
+        }
     }
 
 protected:
+    using QObject::QObject;
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
-            || static_cast<QWidget *>(watched)->window() != parent()) {
+            || !qobject_cast<Window *>(static_cast<QWidget *>(watched)->window())) {
             return false;
         }
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -62,6 +69,7 @@ Window::Window(const WindowStyle &style)
     setBackColor(this,
                  style.background.isValid() ? style.background : palette().color(QPalette::Window));
     resize(UnitsToPixels(style.titleBar ? style.size - decorationUnits : style.size));
+    UnheldAccessKeys::install();
 }
 
 QSize Window::outerSize()
@@ -142,11 +150,6 @@ void Window::setCancelButton(QPushButton *button)
         if (button->isEnabled() && button->isVisible())
             button->click();
     });
-}
-
-void Window::dropUnheldAccessKeys()
-{
-    new UnheldAccessKeys(this);
 }
 
 void Window::closeEvent(QCloseEvent *)

@@ -78,9 +78,6 @@ protected:
     // cancel button.
     void setDefaultButton(QPushButton *button);
     void setCancelButton(QPushButton *button);
-    // An Alt+letter that no menu item or control took types nothing into the window's fields, as
-    // on the desktop.
-    void dropUnheldAccessKeys();
 
     void closeEvent(QCloseEvent *) override;
     void resizeEvent(QResizeEvent *) override { resized(); }
