@@ -4,12 +4,10 @@
 #include "app/globals.h"
 #include "app/startfiles.h"
 #include "runtime/database/databasefile.h"
-#include "runtime/system/files.h"
 #include "runtime/system/profile.h"
 #include "runtime/windows/windowregistry.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 QString databasePath()
 {
@@ -34,12 +32,6 @@ bool isSystemDatabase(const QString &path)
                         " WHERE inuse = '1' AND userpass IS NOT NULL"};
     }();
     return isIntactDatabase(path, system);
-}
-
-void removeBrokenOffDatabaseCopies(const QString &folder)
-{
-    removeBrokenOffCopies(folder,
-                          "(?:\\d{8}|\\d{14})?" + QRegularExpression::escape(databaseFile));
 }
 
 bool reconnect()

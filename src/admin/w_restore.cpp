@@ -83,7 +83,7 @@ void w_restore::restore()
 
     sqlca.disconnect();
     for (const QString &folder : {gs_path, backupFolder()})
-        removeBrokenOffDatabaseCopies(folder);
+        removeBrokenOffCopies(folder);
     const bool restored = copyDatabaseFile(source, databasePath(), [](const QString &copy) {
                               return isSystemDatabase(copy) && keepSafetyCopy();
                           })
