@@ -58,13 +58,13 @@ class TestBackup : public QObject
         other.disconnect();
     }
 
-    // A copy of the database, changed by the statement.
+    // A copy of the database, changed by the statements.
     static void changedDatabase(const QString &file, const QString &change)
     {
         QVERIFY(QFile::copy("TUVO.mdb", file));
         Transaction other;
         QCOMPARE(other.connectTo("DRIVER=SQLite3;Database=" + file), 0);
-        QVERIFY(other.commitIf(other.executeImmediate(change) == 0));
+        QVERIFY(other.commitIf(executeScript(other, change)));
         other.disconnect();
     }
 
@@ -296,6 +296,19 @@ private slots:
             << changed << "UPDATE usermanager SET inuse = '0'" << refused;
         QTest::newRow("no password set") << changed << "UPDATE usermanager SET userpass = NULL"
                                          << refused;
+        QTest::newRow("empty passwords") << changed << "UPDATE usermanager SET userpass = ''"
+                                         << refused;
+        QTest::newRow("no login name") << changed << "UPDATE usermanager SET userid = ''" << refused;
+        QTest::newRow("blank login name")
+            << changed << "UPDATE usermanager SET userid = '  '" << refused;
+        QTest::newRow("in use as 2")
+            << changed << "UPDATE usermanager SET inuse = '2'" << refused;
+        QTest::newRow("login name and password on different users")
+            << changed
+            << "UPDATE usermanager SET userpass = '';"
+               "INSERT INTO usermanager (objectid, userid, userpass, inuse)"
+               " SELECT objectid + 1, ' ', 'Secret', '1' FROM usermanager"
+            << refused;
     }
     void restoreTakesOnlyADatabaseOfThisSystem()
     {

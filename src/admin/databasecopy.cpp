@@ -28,8 +28,9 @@ bool isSystemDatabase(const QString &path)
         QFile schema(":/db/schema.sql");
         return DatabaseContents{
             .schema = schema.open(QIODevice::ReadOnly) ? QString::fromUtf8(schema.readAll()) : "",
+            // A NULL login name or password fails its comparison, as an empty one does.
             .rowQuery = "SELECT userid FROM usermanager"
-                        " WHERE inuse = '1' AND userpass IS NOT NULL"};
+                        " WHERE inuse = '1' AND TRIM(userid) <> '' AND userpass <> ''"};
     }();
     return isIntactDatabase(path, system);
 }
