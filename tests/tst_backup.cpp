@@ -340,6 +340,22 @@ private slots:
         QCOMPARE(query("SELECT userid FROM usermanager"), {"admin"});
     }
 
+    // A restore is what mends a database that SQLite can no longer read; the safety copy keeps
+    // it as it was.
+    void restoreReplacesADatabaseThatCannotBeRead()
+    {
+        changedDatabase("backup/goodTUVO.mdb",
+                        "INSERT INTO cartype (objectid, name) VALUES (1, 'restored')");
+        damage("TUVO.mdb", 0, QByteArray(100, '\x5a'));
+        const QByteArray damaged = readFile("TUVO.mdb");
+
+        QCOMPARE(restoreFrom("backup/goodTUVO.mdb"),
+                 QStringList({question, "提示: 数据库还原成功!"}));
+        QCOMPARE(query("SELECT name FROM cartype"), {"restored"});
+        QVERIFY(findWindow<w_main>());
+        QCOMPARE(readFile("backup/20051026140509TUVO.mdb"), damaged);
+    }
+
     // What SQLite has not yet written into the chosen file lies beside it; opening the file would
     // write it in.
     void restoreLeavesTheChosenFileAsItWas_data()
