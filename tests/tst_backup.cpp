@@ -147,8 +147,17 @@ private slots:
     }
 
     // A write still pending on the connection is rolled back, and no journal of it is left.
+    void backupIsCheckedAndRestored_data()
+    {
+        QTest::addColumn<QString>("beside"); // the target, left by something else
+        QTest::newRow("nothing beside the target") << "";
+        QTest::newRow("a stale log beside the target") << "-wal";
+    }
     void backupIsCheckedAndRestored()
     {
+        QFETCH(QString, beside);
+        if (!beside.isEmpty())
+            writeFile("backup/20051026TUVO.mdb" + beside, "left by something else");
         run("INSERT INTO cartype (objectid, name) VALUES (1, ?)", {"客车"});
         f_getobjectid("CarType");
         QVERIFY(QFile::exists("TUVO.mdb-journal"));
@@ -158,6 +167,7 @@ private slots:
         click(backup->cb_1);
         QCOMPARE(station->takeMessages(), {"提示: 信息备份成功!"});
         QCOMPARE(setting(lastBackupKey), target);
+        QCOMPARE(files("backup"), {"20051026TUVO.mdb"});
         QVERIFY(isSystemDatabase(target));
         QCOMPARE(query("SELECT * FROM ObjectID WHERE TableName = 'CarType'"), {});
         Close(backup);
