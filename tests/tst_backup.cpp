@@ -58,13 +58,13 @@ class TestBackup : public QObject
         other.disconnect();
     }
 
-    // A copy of the database, changed by the statement.
+    // A copy of the database, changed by the statements.
     static void changedDatabase(const QString &file, const QString &change)
     {
         QVERIFY(QFile::copy("TUVO.mdb", file));
         Transaction other;
         QCOMPARE(other.connectTo("DRIVER=SQLite3;Database=" + file), 0);
-        QVERIFY(other.commitIf(other.executeImmediate(change) == 0));
+        QVERIFY(other.commitIf(executeScript(other, change)));
         other.disconnect();
     }
 
@@ -147,8 +147,17 @@ private slots:
     }
 
     // A write still pending on the connection is rolled back, and no journal of it is left.
+    void backupIsCheckedAndRestored_data()
+    {
+        QTest::addColumn<QString>("beside"); // the target, left by something else
+        QTest::newRow("nothing beside the target") << "";
+        QTest::newRow("a stale log beside the target") << "-wal";
+    }
     void backupIsCheckedAndRestored()
     {
+        QFETCH(QString, beside);
+        if (!beside.isEmpty())
+            writeFile("backup/20051026TUVO.mdb" + beside, "left by something else");
         run("INSERT INTO cartype (objectid, name) VALUES (1, ?)", {"客车"});
         f_getobjectid("CarType");
         QVERIFY(QFile::exists("TUVO.mdb-journal"));
@@ -158,6 +167,7 @@ private slots:
         click(backup->cb_1);
         QCOMPARE(station->takeMessages(), {"提示: 信息备份成功!"});
         QCOMPARE(setting(lastBackupKey), target);
+        QCOMPARE(files("backup"), {"20051026TUVO.mdb"});
         QVERIFY(isSystemDatabase(target));
         QCOMPARE(query("SELECT * FROM ObjectID WHERE TableName = 'CarType'"), {});
         Close(backup);
@@ -296,6 +306,19 @@ private slots:
             << changed << "UPDATE usermanager SET inuse = '0'" << refused;
         QTest::newRow("no password set") << changed << "UPDATE usermanager SET userpass = NULL"
                                          << refused;
+        QTest::newRow("empty passwords") << changed << "UPDATE usermanager SET userpass = ''"
+                                         << refused;
+        QTest::newRow("no login name") << changed << "UPDATE usermanager SET userid = ''" << refused;
+        QTest::newRow("blank login name")
+            << changed << "UPDATE usermanager SET userid = '  '" << refused;
+        QTest::newRow("in use as 2")
+            << changed << "UPDATE usermanager SET inuse = '2'" << refused;
+        QTest::newRow("login name and password on different users")
+            << changed
+            << "UPDATE usermanager SET userpass = '';"
+               "INSERT INTO usermanager (objectid, userid, userpass, inuse)"
+               " SELECT objectid + 1, ' ', 'Secret', '1' FROM usermanager"
+            << refused;
     }
     void restoreTakesOnlyADatabaseOfThisSystem()
     {
@@ -325,6 +348,22 @@ private slots:
         QCOMPARE(readFile("TUVO.mdb"), database);
         QCOMPARE(files("."), before);
         QCOMPARE(query("SELECT userid FROM usermanager"), {"admin"});
+    }
+
+    // A restore is what mends a database that SQLite can no longer read; the safety copy keeps
+    // it as it was.
+    void restoreReplacesADatabaseThatCannotBeRead()
+    {
+        changedDatabase("backup/goodTUVO.mdb",
+                        "INSERT INTO cartype (objectid, name) VALUES (1, 'restored')");
+        damage("TUVO.mdb", 0, QByteArray(100, '\x5a'));
+        const QByteArray damaged = readFile("TUVO.mdb");
+
+        QCOMPARE(restoreFrom("backup/goodTUVO.mdb"),
+                 QStringList({question, "提示: 数据库还原成功!"}));
+        QCOMPARE(query("SELECT name FROM cartype"), {"restored"});
+        QVERIFY(findWindow<w_main>());
+        QCOMPARE(readFile("backup/20051026140509TUVO.mdb"), damaged);
     }
 
     // What SQLite has not yet written into the chosen file lies beside it; opening the file would
@@ -381,41 +420,72 @@ private slots:
         QCOMPARE(files(".").filter("TUVO.mdb-"), {});
     }
 
-    // A copy broken off by the end of the program leaves its temporary file beside the target.
+    // A copy broken off by the end of the program leaves its temporary file beside the target:
+    // the candidate of a restore beside the database, a backup or a safety copy in the backup
+    // folder, each with what SQLite keeps beside a file that it has open for the check. The
+    // copies that someone named by hand stay as they are, whatever their names.
     void nextCopyRemovesWhatABrokenOffOneLeft_data()
     {
-        QTest::addColumn<bool>("restoring");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("backup") << false << "backup/";
-        QTest::newRow("restore, beside the database") << true << "";
-        QTest::newRow("restore, in the backup folder") << true << "backup/";
+        QTest::addColumn<QString>("folder"); // of the backups
+        QTest::newRow("backup folder") << "backup";
+        QTest::newRow("chosen backup folder") << "chosen";
     }
     void nextCopyRemovesWhatABrokenOffOneLeft()
     {
-        QFETCH(bool, restoring);
         QFETCH(QString, folder);
-        // Copies of the database, of a backup of another day and of a safety copy.
-        const QStringList left = {folder + "TUVO.mdb.qWeRtY", folder + "20051025TUVO.mdb.AbCdEf",
-                                  folder + "20051025140509TUVO.mdb.zzzzzz"};
-        const QStringList others = {
-            folder + "TUVO.mdb.qWeRt",    folder + "TUVO.mdb.qWeRtYu",  folder + "TUVO.mdb.qWe4tY",
-            folder + "TUVO.mdb-qWeRtY",   folder + "tuvo.mdb.qWeRtY",   folder + "xTUVO.mdb.qWeRtY",
-            folder + "2005TUVO.mdb.qWeRtY", folder + "oldTUVO.mdb.qWeRtY"};
-        const QByteArray partial = readFile("TUVO.mdb").first(4096);
-        for (const QString &file : others + left)
-            writeFile(file, partial);
-
-        if (restoring) {
-            deliveredDatabase("backup/oldTUVO.mdb", "Old-pass");
-            QCOMPARE(restoreFrom("backup/oldTUVO.mdb").last(), "提示: 数据库还原成功!");
-        } else {
-            click(station->openSheet<w_backup>()->cb_1);
-            QCOMPARE(station->takeMessages(), {"提示: 信息备份成功!"});
+        QVERIFY(QDir().mkdir("chosen"));
+        // The name that a copy onto the file has until it has passed its check.
+        const auto temporary = [](const QString &target) {
+            QString name;
+            FileCopy("TUVO.mdb", target, true, [&name](const QString &copy) {
+                name = copy;
+                return false;
+            });
+            return QDir().relativeFilePath(name);
+        };
+        QStringList left;
+        QStringList kept;
+        for (const QString &in : {QString("."), folder}) {
+            for (const char *copy : {"TUVO.mdb", "20051025TUVO.mdb", "20051025093000TUVO.mdb"}) {
+                const QString name = temporary(in + "/" + copy);
+                for (const char *beside : {"", "-journal", "-wal", "-shm"})
+                    left << name + beside;
+            }
+            for (const char *name : {"TUVO.mdb.backup", "TUVO.mdb.before", "TUVO.mdb.golden",
+                                     "20051020TUVO.mdb.broken", "TUVO.mdb.stable", "TUVO.mdb.latest",
+                                     "TUVO.mdb.qWe4tY", "TUVO.mdb.backup-wal"}) {
+                kept << in + "/" + name;
+            }
         }
+        const QByteArray partial = readFile("TUVO.mdb").first(4096);
+        for (const QString &file : left + kept)
+            writeFile(file, partial + file.toUtf8());
+        const auto changed = [&kept, &partial] {
+            QStringList files;
+            for (const QString &file : kept) {
+                if (readFile(file) != partial + file.toUtf8())
+                    files << file;
+            }
+            return files;
+        };
+
+        auto *backup = station->openSheet<w_backup>();
+        if (folder == "chosen") {
+            station->dialogAnswers = {{1, gs_path + "/chosen"}};
+            click(backup->cb_3);
+        }
+        click(backup->cb_1);
+        QCOMPARE(station->takeMessages(), {"提示: 信息备份成功!"});
+        QCOMPARE(changed(), {});
+        for (const QString &file : QStringList(left).filter(QRegularExpression("\\A" + folder)))
+            QVERIFY2(!QFile::exists(file), qPrintable(file));
+        const QString target = backup->sle_1->text();
+        Close(backup);
+
+        QCOMPARE(restoreFrom(target).last(), "提示: 数据库还原成功!");
+        QCOMPARE(changed(), {});
         for (const QString &file : left)
             QVERIFY2(!QFile::exists(file), qPrintable(file));
-        for (const QString &file : others)
-            QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 
     void restoreWaitsForTheOtherSheetsAndTheAnswer()

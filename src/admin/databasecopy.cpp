@@ -4,12 +4,10 @@
 #include "app/globals.h"
 #include "app/startfiles.h"
 #include "runtime/database/databasefile.h"
-#include "runtime/system/files.h"
 #include "runtime/system/profile.h"
 #include "runtime/windows/windowregistry.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 QString databasePath()
 {
@@ -30,16 +28,11 @@ bool isSystemDatabase(const QString &path)
         QFile schema(":/db/schema.sql");
         return DatabaseContents{
             .schema = schema.open(QIODevice::ReadOnly) ? QString::fromUtf8(schema.readAll()) : "",
+            // A NULL login name or password fails its comparison, as an empty one does.
             .rowQuery = "SELECT userid FROM usermanager"
-                        " WHERE inuse = '1' AND userpass IS NOT NULL"};
+                        " WHERE inuse = '1' AND TRIM(userid) <> '' AND userpass <> ''"};
     }();
     return isIntactDatabase(path, system);
-}
-
-void removeBrokenOffDatabaseCopies(const QString &folder)
-{
-    removeBrokenOffCopies(folder,
-                          "(?:\\d{8}|\\d{14})?" + QRegularExpression::escape(databaseFile));
 }
 
 bool reconnect()

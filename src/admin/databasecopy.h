@@ -14,11 +14,6 @@ QString backupFolder();
 // The file is a database of this system that someone can log in to, and SQLite finds it intact.
 bool isSystemDatabase(const QString &path);
 
-// Removes what a backup or a restore ended by force left in the folder: the temporary copy of the
-// database file, or of a backup or a safety copy, named after it with the date, or the date and
-// time, in front.
-void removeBrokenOffDatabaseCopies(const QString &folder);
-
 // Connects sqlca as start-up does. When that fails, the operator is told why, as at start-up,
 // and the program ends.
 bool reconnect();

@@ -51,7 +51,7 @@ void w_backup::backUp()
 {
     const QString target = sle_1->text();
     sqlca.disconnect();
-    removeBrokenOffDatabaseCopies(QFileInfo(resolvePath(target)).path());
+    removeBrokenOffCopies(QFileInfo(resolvePath(target)).path());
     const bool copied = copyDatabaseFile(databasePath(), target, isSystemDatabase) == 1;
     MessageBox(noticeTitle, copied ? "信息备份成功!" : "信息备份失败!");
     if (reconnect() && copied)

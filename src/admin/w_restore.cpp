@@ -18,7 +18,10 @@
 
 namespace {
 
-// The database as it was, under a name that this window can restore.
+// The database as it was, under a name that this window can restore: the file byte for byte,
+// also when SQLite can no longer read it, which is when a restore is needed most. A journal or
+// log beside it refuses the restore, because the file alone is not the database as it was and
+// the replacement would remove them: a program is writing it, or one broke off a write.
 bool keepSafetyCopy()
 {
     const QString folder = backupFolder();
@@ -83,7 +86,7 @@ void w_restore::restore()
 
     sqlca.disconnect();
     for (const QString &folder : {gs_path, backupFolder()})
-        removeBrokenOffDatabaseCopies(folder);
+        removeBrokenOffCopies(folder);
     const bool restored = copyDatabaseFile(source, databasePath(), [](const QString &copy) {
                               return isSystemDatabase(copy) && keepSafetyCopy();
                           })

@@ -112,9 +112,12 @@ int copyDatabaseFile(const QString &source, const QString &target,
         return -1;
     if (isSameFile(source, target))
         return -2;
-    const int copied = FileCopy(source, target, true, [&check](const QString &copy) {
-        return putInRollbackJournalMode(copy) && (!check || check(copy));
-    });
+    const int copied =
+        check ? FileCopy(source, target, true,
+                         [&check](const QString &copy) {
+                             return putInRollbackJournalMode(copy) && check(copy);
+                         })
+              : FileCopy(source, target, true);
     if (copied == 1) {
         for (const QString &suffix : companions)
             QFile::remove(resolvePath(target) + suffix);

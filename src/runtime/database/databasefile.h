@@ -24,11 +24,12 @@ bool isIntactDatabase(const QString &path, const DatabaseContents &required);
 // with a "?" takes the parameters.
 bool executeScript(Transaction &database, const QString &script, const Values &parameters = {});
 
-// Copies a database file that no connection of this program has open, as FileCopy does, with the
-// check on the complete copy, which is first put in the rollback-journal mode. A file beside which
-// a rollback journal or a write-ahead log lies is no database on its own and is not copied, nor
-// opened: SQLite would write what they hold into it. One beside the target belonged to the file
-// replaced and is removed, so that the next connection does not play it back into the copy.
-// Copying a file onto itself fails.
+// Copies a database file that no connection of this program has open, as FileCopy does. With a
+// check, the complete copy is first put in the rollback-journal mode and then checked; without
+// one, the copy is never opened and is the file byte for byte, whether SQLite can read it or not.
+// A file beside which a rollback journal or a write-ahead log lies is no database on its own and
+// is not copied, nor opened: SQLite would write what they hold into it. One beside the target
+// belonged to the file replaced and is removed, so that the next connection does not play it back
+// into the copy. Copying a file onto itself fails.
 int copyDatabaseFile(const QString &source, const QString &target,
                      const std::function<bool(const QString &copy)> &check = {});

@@ -107,6 +107,10 @@ bool isSameFile(const QString &a, const QString &b)
 
 namespace {
 
+// Marks the temporary name of a copy, between the target's name and six random letters. No one
+// names a file so, and so a file that carries it is a copy that never took the target's name.
+const QString copyMark = ".~unfinished-copy~";
+
 bool copyContents(QFile &from, QFile &to)
 {
     while (!from.atEnd()) {
@@ -129,9 +133,10 @@ void syncFolder(const QString &folder)
 
 } // namespace
 
-void removeBrokenOffCopies(const QString &folder, const QString &namePattern)
+void removeBrokenOffCopies(const QString &folder)
 {
-    const QRegularExpression temporary("\\A(?:" + namePattern + ")\\.[A-Za-z]{6}\\z");
+    static const QRegularExpression temporary("\\A.+" + QRegularExpression::escape(copyMark)
+                                              + "[A-Za-z]{6}(?:-journal|-wal|-shm)?\\z");
     QDir entries(resolvePath(folder));
     for (const QString &name : entries.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (temporary.match(name).hasMatch())
@@ -149,7 +154,7 @@ int FileCopy(const QString &source, const QString &target, bool replace,
     if (to.isDir() || (to.exists() && !replace))
         return -2;
 
-    QTemporaryFile copy(to.absoluteFilePath() + ".XXXXXX");
+    QTemporaryFile copy(to.absoluteFilePath() + copyMark + "XXXXXX");
     if (!copy.open())
         return -2;
     if (!copyContents(from, copy))
