@@ -46,8 +46,7 @@ private slots:
         QCOMPARE(window->st_1->text(), "");
         fill(form, "nsrsbh", "3201");
         // Letters that only hidden buttons or nothing at all holds type nothing.
-        for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M, Qt::Key_Z})
-            press(letter, Qt::AltModifier);
+        pressUnheldAccessKeys();
         QCOMPARE(window->st_1->text(), "请认真填写单位详细信息...");
         choose(form, "nsrbm", kind);
         for (const char *text : {"简称", "诚信汽车", "法人", "证件", "地址", "银行", "帐号",

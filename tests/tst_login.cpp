@@ -112,8 +112,7 @@ private slots:
         QTRY_COMPARE(focusName(), "sle_user");
         for (const QString &text : {"clerk", "pw"}) {
             type(text);
-            for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M, Qt::Key_Z})
-                press(letter, Qt::AltModifier);
+            pressUnheldAccessKeys();
             press(Qt::Key_Return);
         }
         QCOMPARE(station->takeMessages(), {});

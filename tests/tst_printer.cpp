@@ -235,8 +235,7 @@ private slots:
             fill(window->sle_width, width);
             fill(window->sle_length, length);
             // Letters that nothing holds type nothing.
-            for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M, Qt::Key_Z})
-                press(letter, Qt::AltModifier);
+            pressUnheldAccessKeys();
             click(window->cb_1);
             paper = listed(window->dw_list, row).section('|', 3, 4);
         });

@@ -52,8 +52,7 @@ private slots:
         w_fpgm *window = typeBatch("00000101", "00000200");
         QCOMPARE(window->sle_nsrsbh->text(), "320100123456789");
         // Letters that nothing holds type nothing.
-        for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M, Qt::Key_Z})
-            press(letter, Qt::AltModifier);
+        pressUnheldAccessKeys();
 
         QCOMPARE(import(window),
                  accepted ? "提示: 导入数据成功！" : "提示: 数据已经成功导入，不能再次操作！");

@@ -25,9 +25,7 @@ bool isPasswordHash(const QString &stored)
 bool verifyPassword(const QString &stored, const QString &password)
 {
     const QByteArray bytes = password.toUtf8();
-    if (sodium_init() < 0)
-        return false;
-    if (stored.isEmpty())
+    if (stored.isEmpty() || sodium_init() < 0)
         return false;
     if (!isPasswordHash(stored)) {
         const QByteArray text = stored.toUtf8();

@@ -46,6 +46,12 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::processEvents();
 }
 
+void pressUnheldAccessKeys()
+{
+    for (const Qt::Key letter : {Qt::Key_R, Qt::Key_M, Qt::Key_Z})
+        press(letter, Qt::AltModifier);
+}
+
 void type(const QString &text)
 {
     press(Qt::Key_A, Qt::ControlModifier);

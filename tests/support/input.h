@@ -15,6 +15,9 @@ void clickObject(DataWindow *dataWindow, const QString &object, int row = 1);
 void doubleClickObject(DataWindow *dataWindow, const QString &object, int row = 1);
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// Alt+R, Alt+M and Alt+Z: where the tests press them, no visible control or menu bar title holds
+// them.
+void pressUnheldAccessKeys();
 // Replaces the text of the widget that has the focus.
 void type(const QString &text);
 
